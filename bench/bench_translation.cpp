@@ -1,0 +1,87 @@
+// What the T-SQL translation layer adds to a typical search statement on the
+// embedded engine, beside the same statement in SQLite's words and beside a
+// hand-written loop over the raw SQLite API.
+#include "app/core/db/query.h"
+#include "orderdb/engine/embeddedengine.h"
+#include "orderdb/engine/sqlitevalues.h"
+#include "orderdb/orderdatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kTSql = QStringLiteral(
+    "SELECT TOP 50 STOK_KODU, STOK_ADI, ISNULL(SATIS_FIAT1,0) AS FIYAT, ISNULL(URETICI_KODU,'') AS OEM "
+    "FROM dbo.TBLSTSABIT WITH(NOLOCK) WHERE GRUP_KODU = :GRUP AND STOK_KODU LIKE :KOD ORDER BY STOK_KODU");
+const QString kSqlite = QStringLiteral(
+    "SELECT STOK_KODU, STOK_ADI, IFNULL(SATIS_FIAT1,0) AS FIYAT, IFNULL(URETICI_KODU,'') AS OEM "
+    "FROM TBLSTSABIT WHERE GRUP_KODU = :GRUP AND STOK_KODU LIKE :KOD ORDER BY STOK_KODU LIMIT 50");
+
+db::Database& database() {
+    static db::Database d(QStringLiteral("bench"));
+    if (!d.isOpen()) {
+        const QString path = QDir::temp().filePath(QStringLiteral("ps-bench-translation.db"));
+        orderdb::OrderDatabase::prepare(path, orderdb::DemoScale::demo());
+        d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
+        d.open();
+    }
+    return d;
+}
+
+db::ParamList params() {
+    return {{QStringLiteral("GRUP"), db::ParamType::String, db::ParamDir::Input, QStringLiteral("FREN")},
+            {QStringLiteral("KOD"), db::ParamType::String, db::ParamDir::Input, QStringLiteral("B%")}};
+}
+
+void BM_TSqlThroughTranslation(benchmark::State& state) {
+    auto& d = database();
+    const auto p = params();
+    for (auto _ : state) {
+        db::ResultSet r = d.execute(kTSql, p);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_SameStatementInSqliteWords(benchmark::State& state) {
+    auto* engine = static_cast<orderdb::EmbeddedEngine*>(database().engine());
+    const auto p = params();
+    for (auto _ : state) {
+        db::ResultSet r = engine->executeNative(kSqlite, p);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_RawSqliteApi(benchmark::State& state) {
+    auto* engine = static_cast<orderdb::EmbeddedEngine*>(database().engine());
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = kSqlite.toUtf8();
+    sqlite3_prepare_v2(engine->handle(), sql.constData(), -1, &stmt, nullptr);
+    for (auto _ : state) {
+        sqlite3_bind_text(stmt, 1, "FREN", -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, "B%", -1, SQLITE_STATIC);
+        std::vector<QVariant> cells;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < 4; ++c)
+                cells.push_back(orderdb::readValue(stmt, c, orderdb::ColumnKind::Plain));
+        sqlite3_reset(stmt);
+        benchmark::DoNotOptimize(cells);
+    }
+    sqlite3_finalize(stmt);
+}
+
+} // namespace
+
+BENCHMARK(BM_TSqlThroughTranslation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SameStatementInSqliteWords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteApi)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,56 @@
+#include "orderdb/demo/generator.h"
+
+#include "app/core/db/dberror.h"
+#include "orderdb/engine/sqlitevalues.h"
+
+#include <sqlite3.h>
+
+namespace orderdb {
+
+quint64 DemoRandom::next() {
+    quint64 z = (m_state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+double DemoRandom::money(double lo, double hi) {
+    const double v = lo + (hi - lo) * double(next() % 1000000) / 1000000.0;
+    return qRound64(v * 100) / 100.0;
+}
+
+RowWriter::RowWriter(sqlite3* db, const char* table, const char* columns) : m_db(db) {
+    const QByteArray cols(columns);
+    const int count = int(cols.count(',')) + 1;
+    QByteArray marks = "?";
+    for (int i = 1; i < count; ++i)
+        marks += ",?";
+    const QByteArray sql = "INSERT INTO " + QByteArray(table) + " (" + cols + ") VALUES (" + marks + ")";
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &m_stmt, nullptr) != SQLITE_OK)
+        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+RowWriter::~RowWriter() { sqlite3_finalize(m_stmt); }
+
+void RowWriter::row(std::initializer_list<QVariant> values) {
+    int i = 1;
+    for (const QVariant& v : values)
+        bindValue(m_stmt, i++, v);
+    const int rc = sqlite3_step(m_stmt);
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    if (rc != SQLITE_DONE)
+        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+void seedVersion1(SeedContext& ctx);
+
+void seedDemoData(SeedContext& ctx, int fromVersion, int toVersion) {
+    using Step = void (*)(SeedContext&);
+    static const Step steps[] = {nullptr, seedVersion1};
+    for (int v = fromVersion + 1; v <= toVersion && v < int(std::size(steps)); ++v)
+        if (steps[v])
+            steps[v](ctx);
+}
+
+} // namespace orderdb

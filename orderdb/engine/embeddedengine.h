@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/core/db/engine.h"
+
+#include <QHash>
+#include <memory>
+
+struct sqlite3;
+
+namespace orderdb {
+
+class ProcedureRegistry;
+
+// The embedded engine: the order database in an SQLite file, opened through
+// Qt's SQLite driver. Statements in the client's T-SQL are translated; EXEC
+// texts and procedure calls run our own procedures.
+class EmbeddedEngine : public db::Engine {
+public:
+    // `filePath` is the database file; it must exist and carry the schema
+    // (OrderDatabase creates and upgrades it).
+    explicit EmbeddedEngine(QString filePath);
+    ~EmbeddedEngine() override;
+
+    db::EngineKind kind() const override { return db::EngineKind::Embedded; }
+    void open() override;
+    void close() override;
+    bool isOpen() const override;
+
+    void beginTransaction() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    db::ResultSet execute(const QString& sql, const db::ParamList& params, int timeoutSeconds) override;
+    db::ResultSet callProcedure(const QString& name, db::ParamList& params, int timeoutSeconds) override;
+    QString describe() const override;
+
+    // Runs SQLite's own dialect, without translation (procedures and the
+    // benchmark use it). Several statements run in order inside a savepoint;
+    // the result is the last one with rows. When `outputs` is given, values
+    // found there bind first, and a statement whose columns are all named
+    // "@X" stores its first row there instead of giving rows.
+    db::ResultSet executeNative(const QString& sql, const db::ParamList& params,
+                                QHash<QString, QVariant>* outputs = nullptr);
+    // The raw handle, for procedures written in C++.
+    sqlite3* handle() const;
+    QString filePath() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace orderdb

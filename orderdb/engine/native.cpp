@@ -1,0 +1,9 @@
+#include "orderdb/engine/procedures.h"
+
+namespace orderdb {
+
+// Procedures that SQL cannot say are written in C++ and registered here, one
+// registration function per subject as they arrive.
+void registerNativeProcedures(ProcedureRegistry& registry) { Q_UNUSED(registry); }
+
+} // namespace orderdb

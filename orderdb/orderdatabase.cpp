@@ -1,0 +1,115 @@
+#include "orderdb/orderdatabase.h"
+
+#include "app/core/db/dberror.h"
+#include "orderdb/demo/generator.h"
+#include "orderdb/functions.h"
+#include "orderdb/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <sqlite3.h>
+
+namespace orderdb {
+
+namespace {
+
+struct Handle {
+    sqlite3* db = nullptr;
+    ~Handle() { sqlite3_close_v2(db); }
+};
+
+void exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        sqlite3_free(err);
+        throw db::DbError(msg);
+    }
+}
+
+void openHandle(Handle& h, const QString& path, int flags) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.db, flags, nullptr) != SQLITE_OK)
+        throw db::DbError(QStringLiteral("Veritabanı açılamadı: %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(h.db))),
+                          QStringLiteral("08001"));
+    sqlite3_busy_timeout(h.db, 30000);
+    registerFunctions(h.db);
+}
+
+int demoFactor(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int factor = 0;
+    if (sqlite3_prepare_v2(db, "SELECT meta_value FROM orderdb_meta WHERE meta_key='demo_scale'", -1, &stmt, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        factor = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return factor;
+}
+
+} // namespace
+
+QString OrderDatabase::defaultPath() {
+    const QString env = qEnvironmentVariable("PS_ORDERDB");
+    if (!env.isEmpty())
+        return env;
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(dir).filePath(QStringLiteral("siparis.db"));
+}
+
+OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale scale) {
+    Outcome out;
+    out.toVersion = Schema::currentVersion();
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        // Built beside the target and renamed at the end, so a failed start
+        // never leaves a half-made database behind.
+        const QString tmp = path + QStringLiteral(".yeni");
+        QFile::remove(tmp);
+        try {
+            Handle h;
+            openHandle(h, tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            exec(h.db, "PRAGMA journal_mode=DELETE");
+            Schema::upgrade(h.db, [&](sqlite3* db, int from, int to) {
+                exec(db, QByteArray("INSERT OR REPLACE INTO orderdb_meta VALUES ('demo_scale','" +
+                                    QByteArray::number(scale.factor) + "')")
+                             .constData());
+                SeedContext ctx{db, scale};
+                seedDemoData(ctx, from, to);
+            });
+        } catch (...) {
+            QFile::remove(tmp);
+            throw;
+        }
+        if (!QFile::rename(tmp, path))
+            throw db::DbError(QStringLiteral("Veritabanı dosyası yerine konamadı: %1").arg(path));
+        out.created = true;
+        return out;
+    }
+
+    Handle h;
+    openHandle(h, path, SQLITE_OPEN_READWRITE);
+    out.fromVersion = Schema::fileVersion(h.db);
+    if (out.fromVersion < 0)
+        throw db::DbError(QStringLiteral("Dosya bir sipariş veritabanı değil: %1").arg(path), QStringLiteral("08001"));
+    if (out.fromVersion == out.toVersion)
+        return out;
+    if (out.fromVersion < out.toVersion) {
+        out.backupPath = QStringLiteral("%1.v%2.yedek").arg(path).arg(out.fromVersion);
+        QFile::remove(out.backupPath);
+        exec(h.db, QStringLiteral("VACUUM INTO '%1'").arg(QString(out.backupPath).replace(u'\'', QStringLiteral("''")))
+                       .toUtf8()
+                       .constData());
+    }
+    const int factor = demoFactor(h.db);
+    Schema::upgrade(h.db, [&](sqlite3* db, int from, int to) {
+        if (factor <= 0)
+            return;  // not a demo database: only the schema moves
+        SeedContext ctx{db, DemoScale{factor}};
+        seedDemoData(ctx, from, to);
+    });
+    return out;
+}
+
+} // namespace orderdb

@@ -1,0 +1,78 @@
+#include "orderdb/schema.h"
+
+#include "app/core/db/dberror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <sqlite3.h>
+
+namespace orderdb {
+
+namespace {
+
+QMap<int, QString> migrations() {
+    QMap<int, QString> out;
+    QDir dir(QStringLiteral(":/orderdb/schema"));
+    for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        bool ok = false;
+        const int version = file.section(u'_', 0, 0).toInt(&ok);
+        if (ok)
+            out.insert(version, dir.filePath(file));
+    }
+    return out;
+}
+
+void exec(sqlite3* db, const QByteArray& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        sqlite3_free(err);
+        throw db::DbError(msg, QStringLiteral("42000"), sqlite3_extended_errcode(db));
+    }
+}
+
+} // namespace
+
+int Schema::currentVersion() {
+    static const int version = migrations().isEmpty() ? 0 : migrations().lastKey();
+    return version;
+}
+
+int Schema::fileVersion(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        version = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return version;
+}
+
+void Schema::upgrade(sqlite3* db, const Step& afterwards) {
+    const int from = fileVersion(db);
+    if (from > currentVersion())
+        throw db::DbError(QStringLiteral("Veritabanı dosyası bu programdan yeni (sürüm %1, program %2).")
+                              .arg(from)
+                              .arg(currentVersion()));
+    if (from == currentVersion())
+        return;
+    exec(db, "BEGIN IMMEDIATE");
+    try {
+        const auto all = migrations();
+        for (auto it = all.upperBound(from); it != all.cend(); ++it) {
+            QFile f(it.value());
+            if (!f.open(QIODevice::ReadOnly))
+                throw db::DbError(QStringLiteral("Şema dosyası okunamadı: %1").arg(it.value()));
+            exec(db, f.readAll());
+        }
+        if (afterwards)
+            afterwards(db, from, currentVersion());
+        exec(db, "PRAGMA user_version = " + QByteArray::number(currentVersion()));
+        exec(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace orderdb

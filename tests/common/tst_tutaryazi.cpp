@@ -1,0 +1,50 @@
+#include "app/core/common/tutaryazi.h"
+#include "tests/support/testregistry.h"
+
+#include <QTest>
+
+class TutarYaziTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void spellsAmountInWords_data();
+    void spellsAmountInWords();
+};
+
+void TutarYaziTest::spellsAmountInWords_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero, lira") << 1 << 0.0 << QStringLiteral(".TL ");
+    QTest::newRow("zero, both") << 0 << 0.0 << QStringLiteral(".TL / .KR ");
+    QTest::newRow("one thousand has no BİR") << 1 << 1000.0 << QStringLiteral("BİN.TL ");
+    QTest::newRow("two thousand") << 1 << 2000.0 << QStringLiteral("İKİBİN.TL ");
+    QTest::newRow("eleven thousand") << 1 << 11000.0 << QStringLiteral("ONBİRBİN.TL ");
+    QTest::newRow("hundred thousand") << 1 << 100000.0 << QStringLiteral("YÜZBİN.TL ");
+    QTest::newRow("hundred and one thousand keeps BİR") << 1 << 101000.0 << QStringLiteral("YÜZBİRBİN.TL ");
+    QTest::newRow("one million keeps BİR") << 1 << 1000000.0 << QStringLiteral("BİRMİLYON.TL ");
+    QTest::newRow("one million one thousand") << 1 << 1001000.0 << QStringLiteral("BİRMİLYONBİN.TL ");
+    QTest::newRow("hundreds, tens and units") << 1 << 987.0 << QStringLiteral("DOKUZYÜZSEKSENYEDİ.TL ");
+    QTest::newRow("largest plain amount")
+        << 1 << 999999999999999.0
+        << QStringLiteral("DOKUZYÜZDOKSANDOKUZTRİLYONDOKUZYÜZDOKSANDOKUZMİLYAR"
+                          "DOKUZYÜZDOKSANDOKUZMİLYONDOKUZYÜZDOKSANDOKUZBİN"
+                          "DOKUZYÜZDOKSANDOKUZ.TL ");
+    QTest::newRow("one decimal is tens of kuruş") << 2 << 12.5 << QStringLiteral("ELLİ.KR ");
+    QTest::newRow("units of kuruş") << 2 << 0.05 << QStringLiteral("BEŞ.KR ");
+    QTest::newRow("no binary rounding loss") << 2 << 0.29 << QStringLiteral("YİRMİDOKUZ.KR ");
+    QTest::newRow("kuruş are cut, not rounded") << 0 << 10.999 << QStringLiteral("ON.TL / DOKSANDOKUZ.KR ");
+    QTest::newRow("lira and kuruş") << 0 << 1234.56 << QStringLiteral("BİNİKİYÜZOTUZDÖRT.TL / ELLİALTI.KR ");
+    QTest::newRow("whole amount, both") << 0 << 7.0 << QStringLiteral("YEDİ.TL / .KR ");
+    QTest::newRow("unknown mode") << 3 << 1234.56 << QString();
+}
+
+void TutarYaziTest::spellsAmountInWords() {
+    QFETCH(int, mode);
+    QFETCH(double, amount);
+    QFETCH(QString, expected);
+    QCOMPARE(TutarYazi(mode, amount), expected);
+}
+
+PS_TEST(TutarYaziTest)
+#include "tst_tutaryazi.moc"

@@ -1,0 +1,114 @@
+#include "app/core/db/dberror.h"
+#include "app/core/db/trace.h"
+#include "orderdb/engine/embeddedengine.h"
+#include "orderdb/orderdatabase.h"
+#include "orderdb/schema.h"
+#include "tests/support/fixture.h"
+#include "tests/support/testregistry.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+
+using orderdb::OrderDatabase;
+
+namespace {
+
+void rawExec(const QString& path, const char* sql) {
+    sqlite3* h = nullptr;
+    QVERIFY(sqlite3_open(QFile::encodeName(path).constData(), &h) == SQLITE_OK);
+    QCOMPARE(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+}
+
+QByteArray catalogueDigest(TestOrderDb& t) {
+    const db::ResultSet r = t.db().execute(QStringLiteral("SELECT * FROM TBLSTSABIT ORDER BY STOK_KODU"));
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int row = 0; row < r.rowCount(); ++row)
+        for (int c = 0; c < r.columnCount(); ++c)
+            h.addData(r.at(row, c).toString().toUtf8());
+    return h.result().toHex();
+}
+
+} // namespace
+
+class OrderDatabaseFileTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void createsOnceAndNeverReplaces() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a/b/siparis.db"));
+        const auto first = OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+        QVERIFY(first.created);
+        QCOMPARE(first.toVersion, orderdb::Schema::currentVersion());
+        rawExec(path, "DELETE FROM TBLSTSABIT WHERE rowid > 10");
+        const auto second = OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+        QVERIFY(!second.created);
+        db::Database d;
+        d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
+        d.open();
+        QCOMPARE(d.execute(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")).at(0, 0), QVariant(10LL));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".yeni")));
+    }
+
+    void upgradesAnOlderFileInPlaceAfterABackup() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("eski.db"));
+        rawExec(path, "CREATE TABLE KULLANICI_NOTU (NOT_METNI TEXT); INSERT INTO KULLANICI_NOTU VALUES ('kalsın');");
+        const auto out = OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+        QVERIFY(!out.created);
+        QCOMPARE(out.fromVersion, 0);
+        QVERIFY(QFile::exists(out.backupPath));
+        db::Database d;
+        d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
+        d.open();
+        QCOMPARE(d.execute(QStringLiteral("SELECT NOT_METNI FROM KULLANICI_NOTU")).at(0, 0), QVariant(QStringLiteral("kalsın")));
+        // Not a demo file: the schema moved, no demo rows were added.
+        QCOMPARE(d.execute(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")).at(0, 0), QVariant(0LL));
+    }
+
+    void refusesAFileNewerThanTheProgram() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("yeni.db"));
+        OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+        rawExec(path, "PRAGMA user_version = 9999");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, OrderDatabase::prepare(path, orderdb::DemoScale::fixture()));
+        db::Database d;
+        d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, d.open());
+        QVERIFY(!d.isOpen());
+    }
+
+    void demoDataIsDeterministic() {
+        TestOrderDb a, b;
+        QCOMPARE(catalogueDigest(a), catalogueDigest(b));
+        QCOMPARE(a.scalar(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")), QVariant(100LL));
+    }
+
+    void traceWritesStatementsAndMasksSecrets() {
+        TestOrderDb t;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("iz.log"));
+        t.db().setTrace(std::make_shared<db::StatementTrace>(file));
+        db::ParamList params{{QStringLiteral("KOD"), db::ParamType::String, db::ParamDir::Input, QStringLiteral("B1001")},
+                             {QStringLiteral("PASS"), db::ParamType::String, db::ParamDir::Input, QStringLiteral("gizli-1")},
+                             {QStringLiteral("SIFRE"), db::ParamType::String, db::ParamDir::Input, QStringLiteral("gizli-2")}};
+        t.db().execute(QStringLiteral("SELECT :KOD AS K, :PASS AS P, :SIFRE AS S"), params);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, t.db().execute(QStringLiteral("SELECT * FROM YOK_TABLO")));
+        t.db().trace()->event(QStringLiteral("dbSirket"), QStringLiteral("DRIVER={FreeTDS};UID=sa;PWD={gizli;3}}gizli};APP=x"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(f.readAll());
+        QVERIFY2(!log.contains(QStringLiteral("gizli")), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("KOD='B1001'")));
+        QVERIFY(log.contains(QStringLiteral("PASS=***")));
+        QVERIFY(log.contains(QStringLiteral("rows=1")));
+        QVERIFY(log.contains(QStringLiteral("ERROR no such table: YOK_TABLO")));
+        QCOMPARE(log.count(u'\n'), 3);
+    }
+};
+
+PS_TEST(OrderDatabaseFileTest)
+#include "database_file_test.moc"
