@@ -3,6 +3,7 @@
 #include "app/core/db/dberror.h"
 #include "orderdb/engine/sqlitevalues.h"
 
+#include <map>
 #include <sqlite3.h>
 
 namespace orderdb {
@@ -47,10 +48,12 @@ void seedVersion1(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, int fromVersion, int toVersion) {
     using Step = void (*)(SeedContext&);
-    static const Step steps[] = {nullptr, seedVersion1};
-    for (int v = fromVersion + 1; v <= toVersion && v < int(std::size(steps)); ++v)
-        if (steps[v])
-            steps[v](ctx);
+    // Schema version -> the step that fills the tables that version brings.
+    static const std::map<int, Step> steps = {
+        {1, seedVersion1},
+    };
+    for (auto it = steps.upper_bound(fromVersion); it != steps.end() && it->first <= toVersion; ++it)
+        it->second(ctx);
 }
 
 } // namespace orderdb
