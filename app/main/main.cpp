@@ -1,12 +1,12 @@
 #include "app/core/db/datamodule.h"
 #include "app/core/db/dberror.h"
-#include "app/core/db/query.h"
+#include "app/core/session/tprogramuser.h"
+#include "app/core/startup/singleinstance.h"
 #include "app/engines/enginefactory.h"
 #include "app/ui/dialogs/dialogmessenger.h"
+#include "app/ui/mainwindow/tfrmlistemain.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,22 +17,33 @@ int main(int argc, char** argv) {
     DialogMessenger messenger;
     setMessenger(&messenger);
 
-    TDataListeModul dataModule(engines::makeEngineFactory());
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("TfrmListeMain"));
-    window.setWindowTitle(QStringLiteral("Parça Sipariş"));
-    auto* status = new QLabel(&window);
-    status->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(status);
-    window.resize(1280, 800);
-    try {
-        dataModule.connectSirket(db::ConnectionParams{});
-        db::Query q(dataModule.dbSirket, QStringLiteral("SELECT COUNT(*) AS ADET FROM dbo.TBLSTSABIT WITH(NOLOCK)"));
-        q.open();
-        status->setText(QStringLiteral("Sipariş veritabanı hazır: %1 ürün").arg(q.fieldByName(QStringLiteral("ADET")).asInteger()));
-    } catch (const db::DbError& e) {
-        UyariGoster(QStringLiteral("Hata : ") + e.message(), uyUyari);
+    SingleInstance instance(QCoreApplication::applicationFilePath());
+    if (instance.IsRunning()) {
+        UyariGoster(QStringLiteral("Program zaten çalışıyor"), uyDikkat);
+        return 0;
     }
-    window.show();
+
+    TDataListeModul dataModule(engines::makeEngineFactory());
+    TProgramUser user;
+    SessionFlags flags;
+    SheetFactory sheets;
+    TfrmListeMain main(dataModule, user, flags, sheets);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &main, [&main] {
+        main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+        main.raise();
+        main.activateWindow();
+    });
+
+    main.steps().login = [&] {
+        try {
+            dataModule.connectSirket(db::ConnectionParams{});
+            flags.girisYapildi = true;
+        } catch (const db::DbError& e) {
+            UyariGoster(QStringLiteral("Hata : ") + e.message(), uyUyari);
+            flags.girisYapildi = false;
+        }
+        return flags.girisYapildi;
+    };
+    main.show();
     return app.exec();
 }
