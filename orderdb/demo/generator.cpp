@@ -45,12 +45,18 @@ void RowWriter::row(std::initializer_list<QVariant> values) {
 }
 
 void seedVersion1(SeedContext& ctx);
+void seedVersion2(SeedContext& ctx);
+void seedVersion3(SeedContext& ctx);
+void seedVersion10(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, int fromVersion, int toVersion) {
     using Step = void (*)(SeedContext&);
     // Schema version -> the step that fills the tables that version brings.
     static const std::map<int, Step> steps = {
         {1, seedVersion1},
+        {2, seedVersion2},
+        {3, seedVersion3},
+        {10, seedVersion10},
     };
     for (auto it = steps.upper_bound(fromVersion); it != steps.end() && it->first <= toVersion; ++it)
         it->second(ctx);
