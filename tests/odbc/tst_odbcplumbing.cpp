@@ -14,8 +14,12 @@ using namespace db;
 
 namespace {
 
-Param in(const QString& name, const QVariant& value) { return Param{name, paramTypeOf(value), ParamDir::Input, value}; }
-Param in(const QString& name, ParamType type, const QVariant& value) { return Param{name, type, ParamDir::Input, value}; }
+Param in(const QString& name, const QVariant& value) {
+    return Param{name, paramTypeOf(value), ParamDir::Input, value};
+}
+Param in(const QString& name, ParamType type, const QVariant& value) {
+    return Param{name, type, ParamDir::Input, value};
+}
 
 ParamList paramsOf(const QVariantMap& map) {
     ParamList list;
@@ -24,11 +28,12 @@ ParamList paramsOf(const QVariantMap& map) {
     return list;
 }
 
-// Text made of a 4-unit pattern holding a surrogate pair, so that piecewise
-// reads split pairs at every possible offset of the pattern.
-QString patterned(qsizetype units) {
+// `offset` ASCII letters, then a 4-unit pattern holding a surrogate pair: over
+// offsets 0 to 3 some piece boundary of a long read falls inside a pair,
+// whatever the piece size.
+QString patterned(qsizetype units, int offset = 0) {
     const QString pattern = QStringLiteral("ğŞ") + QString::fromUcs4(U"\U0001F697");
-    QString s;
+    QString s(offset, u'x');
     while (s.size() < units)
         s += pattern;
     s.truncate(units);
@@ -50,7 +55,9 @@ private:
     QString connectionString() const {
         return QStringLiteral("DRIVER=SQLite3;Database=%1/test%2.db").arg(m_dir.path()).arg(m_file);
     }
-    ResultSet exec(const QString& sql, const ParamList& params = {}) { return m_db->execute(sql, params, 30); }
+    ResultSet exec(const QString& sql, const ParamList& params = {}) {
+        return m_db->execute(sql, params, 30);
+    }
     QVariant scalar(const QString& sql, const ParamList& params = {}) {
         const ResultSet r = exec(sql, params);
         if (r.rowCount() != 1)
@@ -60,7 +67,7 @@ private:
 
 private Q_SLOTS:
     void init() {
-        ++m_file;  // a fresh database file per test
+        ++m_file; // a fresh database file per test
         m_db = std::make_unique<OdbcEngine>(connectionString());
         m_db->open();
     }
@@ -70,8 +77,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QVariantMap>("params");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("repeated name") << "SELECT :A || '-' || :B || '-' || :A"
-                                       << QVariantMap{{"A", "x"}, {"B", "y"}} << "x-y-x";
+        QTest::newRow("repeated name")
+            << "SELECT :A || '-' || :B || '-' || :A" << QVariantMap{{"A", "x"}, {"B", "y"}} << "x-y-x";
         QTest::newRow("names ignore case") << "SELECT :cariKod" << QVariantMap{{"CARIKOD", "k"}} << "k";
         QTest::newRow("inside a literal") << "SELECT ':B' || :A" << QVariantMap{{"A", "x"}} << ":Bx";
         QTest::newRow("doubled quote") << "SELECT 'it''s :B' || :A" << QVariantMap{{"A", "x"}} << "it's :Bx";
@@ -106,21 +113,29 @@ private Q_SLOTS:
         const QDateTime when(QDate(2024, 2, 29), QTime(13, 45, 56, 789));
         QTest::newRow("true") << "BIT" << t(ParamType::Boolean) << QVariant(true) << QVariant(true);
         QTest::newRow("false") << "BIT" << t(ParamType::Boolean) << QVariant(false) << QVariant(false);
-        QTest::newRow("int") << "INTEGER" << t(ParamType::Integer) << QVariant(-2147483647) << QVariant(-2147483647);
+        QTest::newRow("int") << "INTEGER" << t(ParamType::Integer) << QVariant(-2147483647)
+                             << QVariant(-2147483647);
         QTest::newRow("bigint") << "BIGINT" << t(ParamType::Integer) << QVariant(Q_INT64_C(9007199254740993))
                                 << QVariant(Q_INT64_C(9007199254740993));
-        QTest::newRow("integer as text") << "BIGINT" << t(ParamType::Integer) << QVariant("42")
-                                         << QVariant(qint64(42));
-        QTest::newRow("double") << "DOUBLE" << t(ParamType::Float) << QVariant(-1234.5678) << QVariant(-1234.5678);
-        QTest::newRow("decimal") << "DECIMAL(18,2)" << t(ParamType::Float) << QVariant(99.25) << QVariant(99.25);
+        QTest::newRow("integer as text")
+            << "BIGINT" << t(ParamType::Integer) << QVariant("42") << QVariant(qint64(42));
+        QTest::newRow("double") << "DOUBLE" << t(ParamType::Float) << QVariant(-1234.5678)
+                                << QVariant(-1234.5678);
+        QTest::newRow("date column") << "DATE" << t(ParamType::DateTime) << QVariant(when.date())
+                                     << QVariant(when.date().startOfDay());
+        QTest::newRow("time column") << "TIME" << t(ParamType::DateTime) << QVariant(when.time())
+                                     << QVariant(QDateTime(QDate(1900, 1, 1), QTime(13, 45, 56)));
         QTest::newRow("text") << "NVARCHAR(40)" << t(ParamType::String) << QVariant("ĞÜŞİÖÇğüşıöç")
                               << QVariant("ĞÜŞİÖÇğüşıöç");
         QTest::newRow("empty text") << "NVARCHAR(40)" << t(ParamType::String) << QVariant("") << QVariant("");
-        QTest::newRow("date-time") << "TIMESTAMP" << t(ParamType::DateTime) << QVariant(when) << QVariant(when);
+        QTest::newRow("date-time") << "TIMESTAMP" << t(ParamType::DateTime) << QVariant(when)
+                                   << QVariant(when);
         QTest::newRow("date alone") << "TIMESTAMP" << t(ParamType::DateTime) << QVariant(when.date())
                                     << QVariant(when.date().startOfDay());
-        QTest::newRow("null bit") << "BIT" << t(ParamType::Boolean) << QVariant() << QVariant(QMetaType::fromType<bool>());
-        QTest::newRow("null int") << "INTEGER" << t(ParamType::Integer) << QVariant() << QVariant(QMetaType::fromType<int>());
+        QTest::newRow("null bit") << "BIT" << t(ParamType::Boolean) << QVariant()
+                                  << QVariant(QMetaType::fromType<bool>());
+        QTest::newRow("null int") << "INTEGER" << t(ParamType::Integer) << QVariant()
+                                  << QVariant(QMetaType::fromType<int>());
         QTest::newRow("null bigint") << "BIGINT" << t(ParamType::Integer) << QVariant()
                                      << QVariant(QMetaType::fromType<qint64>());
         QTest::newRow("null double") << "DOUBLE" << t(ParamType::Float) << QVariant()
@@ -136,7 +151,8 @@ private Q_SLOTS:
         QFETCH(QVariant, value);
         QFETCH(QVariant, expected);
         exec(QStringLiteral("CREATE TABLE t (v %1)").arg(column));
-        const ResultSet insert = exec(QStringLiteral("INSERT INTO t (v) VALUES (:V)"), {in("V", ParamType(type), value)});
+        const ResultSet insert =
+            exec(QStringLiteral("INSERT INTO t (v) VALUES (:V)"), {in("V", ParamType(type), value)});
         QCOMPARE(insert.rowsAffected(), 1);
         const QVariant actual = scalar(QStringLiteral("SELECT v FROM t"));
         QCOMPARE(actual.metaType(), expected.metaType());
@@ -144,7 +160,8 @@ private Q_SLOTS:
         if (!expected.isNull())
             QCOMPARE(actual, expected);
         // The server saw a NULL exactly when one was sent.
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM t WHERE v IS NULL")).toInt(), expected.isNull() ? 1 : 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM t WHERE v IS NULL")).toInt(),
+                 expected.isNull() ? 1 : 0);
     }
 
     void badValueForItsTypeIsRefused_data() {
@@ -157,7 +174,8 @@ private Q_SLOTS:
     void badValueForItsTypeIsRefused() {
         QFETCH(int, type);
         QFETCH(QVariant, value);
-        QVERIFY_THROWS_EXCEPTION(DbError, exec(QStringLiteral("SELECT :P"), {in("P", ParamType(type), value)}));
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 exec(QStringLiteral("SELECT :P"), {in("P", ParamType(type), value)}));
     }
 
     void binaryColumnsReadAsBytes_data() {
@@ -181,26 +199,34 @@ private Q_SLOTS:
 
     void textTravelsBothWays_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("Turkish letters") << QStringLiteral("ĞÜŞİÖÇğüşıöç");
-        QTest::newRow("5000 characters") << QString(QStringLiteral("ĞÜŞİÖÇğüşıöç").repeated(417)).left(5000);
-        for (int units : {4095, 4096, 4097, 8193, 12290})
-            QTest::addRow("%d units with surrogate pairs", units) << patterned(units);
+        // The SQLite driver has no wide entry points, so the driver manager narrows
+        // the statement text and loses characters outside the BMP; parameters and
+        // results stay UTF-16 all the way.
+        QTest::addColumn<bool>("inStatementToo");
+        QTest::newRow("Turkish letters") << QStringLiteral("ĞÜŞİÖÇğüşıöç") << true;
+        QTest::newRow("5000 characters") << QStringLiteral("ĞÜŞİÖÇğüşıöç").repeated(417).left(5000) << true;
+        for (int units : {4095, 4096, 4097})
+            QTest::addRow("%d units with surrogate pairs", units) << patterned(units) << false;
+        for (int offset = 0; offset < 4; ++offset)
+            QTest::addRow("surrogate pairs at offset %d", offset) << patterned(9000, offset) << false;
     }
     void textTravelsBothWays() {
         QFETCH(QString, text);
+        QFETCH(bool, inStatementToo);
         exec(QStringLiteral("CREATE TABLE t (v NVARCHAR(10000))"));
         exec(QStringLiteral("INSERT INTO t (v) VALUES (:V)"), {in("V", text)});
         // Client to server: the server counts the characters it received.
-        QCOMPARE(scalar(QStringLiteral("SELECT length(v) FROM t")).toLongLong(), qint64(text.toUcs4().size()));
+        QCOMPARE(scalar(QStringLiteral("SELECT length(v) FROM t")).toLongLong(),
+                 qint64(text.toUcs4().size()));
         // Server to client: read back in pieces and joined.
         QCOMPARE(scalar(QStringLiteral("SELECT v FROM t")).toString(), text);
-        // Text in the statement itself reaches the server intact.
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM t WHERE v = '%1'").arg(text)).toInt(), 1);
+        if (inStatementToo)
+            QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM t WHERE v = '%1'").arg(text)).toInt(), 1);
     }
 
     void rowsAffectedCountsMatchedRows_data() {
         QTest::addColumn<QString>("group");
-        QTest::newRow("none") << "Z";  // SQL_NO_DATA from the driver
+        QTest::newRow("none") << "Z"; // SQL_NO_DATA from the driver
         QTest::newRow("one") << "A";
         QTest::newRow("two") << "B";
     }
@@ -237,28 +263,33 @@ private Q_SLOTS:
     void transactionEndsAsAsked() {
         QFETCH(bool, commit);
         exec(QStringLiteral("CREATE TABLE t (v NVARCHAR(10))"));
-        const auto insert = [&](const char* v) { exec(QStringLiteral("INSERT INTO t VALUES (:V)"), {in("V", v)}); };
+        const auto insert = [&](const char* v) {
+            exec(QStringLiteral("INSERT INTO t VALUES (:V)"), {in("V", v)});
+        };
         insert("before");
         m_db->beginTransaction();
         QVERIFY(m_db->inTransaction());
         insert("inside");
         commit ? m_db->commit() : m_db->rollback();
         QVERIFY(!m_db->inTransaction());
-        insert("after");  // auto-commit again: survives a new connection
+        insert("after"); // auto-commit again: survives a new connection
         m_db->close();
         m_db->open();
         const ResultSet r = exec(QStringLiteral("SELECT v FROM t ORDER BY rowid"));
         QStringList kept;
         for (int i = 0; i < r.rowCount(); ++i)
             kept << r.at(i, 0).toString();
-        QCOMPARE(kept, commit ? QStringList({"before", "inside", "after"}) : QStringList({"before", "after"}));
+        QCOMPARE(kept,
+                 commit ? QStringList({"before", "inside", "after"}) : QStringList({"before", "after"}));
     }
 
     void failureCarriesDriverDiagnostics_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("mentioned");
-        QTest::newRow("syntax error") << "SELEC 1" << "SELEC";
-        QTest::newRow("missing table") << "SELECT * FROM yok_tablo" << "yok_tablo";
+        QTest::newRow("syntax error") << "SELEC 1"
+                                      << "SELEC";
+        QTest::newRow("missing table") << "SELECT * FROM yok_tablo"
+                                       << "yok_tablo";
     }
     void failureCarriesDriverDiagnostics() {
         QFETCH(QString, sql);
@@ -271,7 +302,7 @@ private Q_SLOTS:
             QVERIFY2(e.message().contains(mentioned), qPrintable(e.message()));
             QVERIFY(!e.isConnectionLost());
         }
-        QVERIFY(m_db->isOpen());  // a statement error leaves the connection usable
+        QVERIFY(m_db->isOpen()); // a statement error leaves the connection usable
         QCOMPARE(scalar(QStringLiteral("SELECT 1")).toInt(), 1);
     }
 
@@ -282,7 +313,7 @@ private Q_SLOTS:
             exec(QStringLiteral("SELECT 1"));
             QFAIL("a closed engine ran a statement");
         } catch (const DbError& e) {
-            QVERIFY(e.isConnectionLost());  // callers re-open on this
+            QVERIFY(e.isConnectionLost()); // callers re-open on this
         }
         m_db->open();
         QCOMPARE(scalar(QStringLiteral("SELECT 1")).toInt(), 1);

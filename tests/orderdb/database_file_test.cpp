@@ -97,7 +97,7 @@ private Q_SLOTS:
                              {QStringLiteral("SIFRE"), db::ParamType::String, db::ParamDir::Input, QStringLiteral("gizli-2")}};
         t.db().execute(QStringLiteral("SELECT :KOD AS K, :PASS AS P, :SIFRE AS S"), params);
         QVERIFY_THROWS_EXCEPTION(db::DbError, t.db().execute(QStringLiteral("SELECT * FROM YOK_TABLO")));
-        t.db().trace()->event(QStringLiteral("dbSirket"), QStringLiteral("DRIVER={FreeTDS};UID=sa;PWD={gizli;3}}gizli};APP=x"));
+        t.db().trace()->event(QStringLiteral("dbSirket"), QStringLiteral("DRIVER={FreeTDS};UID=sa;PWD={gizli;3}}gizli};APP=x;PWD={gizli}y;gizli};X=1"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString log = QString::fromUtf8(f.readAll());

@@ -53,3 +53,21 @@ QByteArray toWindows1254(const QString& text) {
         out += bayt(c.unicode());
     return out;
 }
+
+QString fromWindows1254(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        char16_t c = b;
+        if (b >= 0x80 && b < 0xA0) {
+            c = kUst80[b - 0x80];
+        } else {
+            for (const auto& t : kTurkce)
+                if (t.bayt == b)
+                    c = t.harf;
+        }
+        out += QChar(c);
+    }
+    return out;
+}

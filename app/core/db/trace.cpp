@@ -22,9 +22,10 @@ bool StatementTrace::isSecretName(const QString& name) {
 }
 
 QString StatementTrace::maskSecrets(const QString& text) {
-    // key=value items of connection strings, with or without braces.
+    // key=value items of connection strings; a braced value ends at the first "}" before ";" or the end,
+    // which covers both the doubled-brace and the FreeTDS reading of a password.
     static const QRegularExpression kv(
-        QStringLiteral("\\b(PWD|Password|Şifre|Sifre)\\s*=\\s*(\\{(?:[^}]|\\}\\})*\\}|[^;]*)"),
+        QStringLiteral("\\b(PWD|Password|Şifre|Sifre)\\s*=\\s*(\\{.*?\\}(?=;|$)|[^;]*)"),
         QRegularExpression::CaseInsensitiveOption);
     QString out = text;
     out.replace(kv, QStringLiteral("\\1=***"));

@@ -26,8 +26,9 @@ QString odbcItem(const QString& value) {
 // value holding "};" cannot be written at all.
 QString freeTdsBraced(const QString& value, const char* what) {
     if (value.contains(QLatin1String("};")))
-        throw DbError(QStringLiteral("%1 FreeTDS bağlantı dizesinde yazılamayan \"};\" karakterlerini içeriyor.")
-                          .arg(QString::fromUtf8(what)));
+        throw DbError(
+            QStringLiteral("%1 FreeTDS bağlantı dizesinde yazılamayan \"};\" karakterlerini içeriyor.")
+                .arg(QString::fromUtf8(what)));
     return QLatin1Char('{') + value + QLatin1Char('}');
 }
 
@@ -43,9 +44,9 @@ QString freeTdsConnectionString(const ConnectionParams& p) {
     const QString port = p.port > 0 ? QStringLiteral(";Port=%1").arg(p.port) : QString();
     return QLatin1String("DRIVER={FreeTDS};Server=") + freeTdsItem(p.host, "Sunucu adı") + port +
            QLatin1String(";Database=") + freeTdsItem(p.database, "Veritabanı adı") + QLatin1String(";UID=") +
-           freeTdsItem(p.user, "Kullanıcı adı") + QLatin1String(";PWD=") + freeTdsBraced(p.password, "Şifre") +
-           QLatin1String(";TDS_Version=7.4;ClientCharset=UTF-8;APP=") + freeTdsItem(p.appName, "Uygulama adı") +
-           QLatin1String(";Encryption=require;Timeout=30");
+           freeTdsItem(p.user, "Kullanıcı adı") + QLatin1String(";PWD=") +
+           freeTdsBraced(p.password, "Şifre") + QLatin1String(";TDS_Version=7.4;ClientCharset=UTF-8;APP=") +
+           freeTdsItem(p.appName, "Uygulama adı") + QLatin1String(";Encryption=require;Timeout=30");
 }
 
 QString msOdbc18ConnectionString(const ConnectionParams& p) {

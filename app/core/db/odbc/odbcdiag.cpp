@@ -3,6 +3,8 @@
 #include "app/core/db/dberror.h"
 #include "app/core/db/trace.h"
 
+#include <algorithm>
+
 namespace db::odbc {
 
 Diagnostics diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
@@ -18,8 +20,8 @@ Diagnostics diagnostics(SQLSMALLINT handleType, SQLHANDLE handle) {
                                       SQLSMALLINT(text.size()), &length);
         if (rc == SQL_SUCCESS_WITH_INFO && length >= SQLSMALLINT(text.size())) {
             text.resize(size_t(length) + 1);
-            rc = SQLGetDiagRecW(handleType, handle, rec, state, &native, text.data(), SQLSMALLINT(text.size()),
-                                &length);
+            rc = SQLGetDiagRecW(handleType, handle, rec, state, &native, text.data(),
+                                SQLSMALLINT(text.size()), &length);
         }
         if (!succeeded(rc))
             break;
@@ -40,11 +42,10 @@ void fail(SQLSMALLINT handleType, SQLHANDLE handle, SQLRETURN rc, const char* ca
     if (rc == SQL_INVALID_HANDLE)
         throw DbError(QStringLiteral("ODBC: geçersiz tanıtıcı (%1).").arg(QLatin1String(call)));
     const Diagnostics d = diagnostics(handleType, handle);
-    const QString message = d.messages.isEmpty()
-                                ? QStringLiteral("ODBC çağrısı başarısız: %1 (dönüş kodu %2).")
-                                      .arg(QLatin1String(call))
-                                      .arg(rc)
-                                : d.messages.join(QLatin1Char('\n'));
+    const QString message =
+        d.messages.isEmpty()
+            ? QStringLiteral("ODBC çağrısı başarısız: %1 (dönüş kodu %2).").arg(QLatin1String(call)).arg(rc)
+            : d.messages.join(QLatin1Char('\n'));
     throw DbError(StatementTrace::maskSecrets(message), d.sqlState, d.nativeCode);
 }
 

@@ -10,7 +10,9 @@ using namespace odbc;
 
 namespace {
 
-SQLPOINTER intAttr(SQLULEN value) { return reinterpret_cast<SQLPOINTER>(value); }
+SQLPOINTER intAttr(SQLULEN value) {
+    return reinterpret_cast<SQLPOINTER>(value);
+}
 
 // A statement handle that closes its cursor and frees itself, so that no result
 // stays pending on the connection whatever way the call leaves.
@@ -42,7 +44,7 @@ public:
     // parameters arrive.
     ResultSet run(const QString& sql) {
         SQLRETURN rc = SQLExecDirectW(m_handle, wide(sql), SQLINTEGER(sql.size()));
-        if (rc != SQL_NO_DATA)  // NO_DATA: a searched UPDATE/DELETE that matched nothing
+        if (rc != SQL_NO_DATA) // NO_DATA: a searched UPDATE/DELETE that matched nothing
             check(SQL_HANDLE_STMT, m_handle, rc, "SQLExecDirectW");
         ResultSet result;
         qint64 rows = -1;
@@ -122,7 +124,8 @@ struct OdbcEngine::Impl {
 
     void setAutocommit(bool on) {
         check(SQL_HANDLE_DBC, dbc,
-              SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, intAttr(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
+              SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT,
+                                intAttr(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0),
               "SQLSetConnectAttr");
     }
 
@@ -140,11 +143,17 @@ OdbcEngine::OdbcEngine(QString connectionString, EngineKind kind) : d(std::make_
     d->kind = kind;
 }
 
-OdbcEngine::~OdbcEngine() { d->release(); }
+OdbcEngine::~OdbcEngine() {
+    d->release();
+}
 
-EngineKind OdbcEngine::kind() const { return d->kind; }
+EngineKind OdbcEngine::kind() const {
+    return d->kind;
+}
 
-void OdbcEngine::setLoginTimeout(int seconds) { d->loginTimeout = seconds; }
+void OdbcEngine::setLoginTimeout(int seconds) {
+    d->loginTimeout = seconds;
+}
 
 void OdbcEngine::open() {
     if (d->connected)
@@ -153,16 +162,18 @@ void OdbcEngine::open() {
     try {
         if (!succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &d->env)))
             throw DbError(QStringLiteral("ODBC ortamı oluşturulamadı."));
-        check(SQL_HANDLE_ENV, d->env,
-              SQLSetEnvAttr(d->env, SQL_ATTR_ODBC_VERSION, intAttr(SQL_OV_ODBC3), 0), "SQLSetEnvAttr");
+        check(SQL_HANDLE_ENV, d->env, SQLSetEnvAttr(d->env, SQL_ATTR_ODBC_VERSION, intAttr(SQL_OV_ODBC3), 0),
+              "SQLSetEnvAttr");
         check(SQL_HANDLE_ENV, d->env, SQLAllocHandle(SQL_HANDLE_DBC, d->env, &d->dbc), "SQLAllocHandle");
-        check(SQL_HANDLE_DBC, d->dbc,
-              SQLSetConnectAttr(d->dbc, SQL_ATTR_LOGIN_TIMEOUT, intAttr(SQLULEN(qMax(0, d->loginTimeout))), 0),
-              "SQLSetConnectAttr");
+        check(
+            SQL_HANDLE_DBC, d->dbc,
+            SQLSetConnectAttr(d->dbc, SQL_ATTR_LOGIN_TIMEOUT, intAttr(SQLULEN(qMax(0, d->loginTimeout))), 0),
+            "SQLSetConnectAttr");
         // Diagnostics of a failed connect hold the driver's text only, never this string.
         check(SQL_HANDLE_DBC, d->dbc,
-              SQLDriverConnectW(d->dbc, nullptr, wide(d->connectionString), SQLSMALLINT(d->connectionString.size()),
-                                nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
+              SQLDriverConnectW(d->dbc, nullptr, wide(d->connectionString),
+                                SQLSMALLINT(d->connectionString.size()), nullptr, 0, nullptr,
+                                SQL_DRIVER_NOPROMPT),
               "SQLDriverConnectW");
         d->connected = true;
     } catch (...) {
@@ -171,9 +182,13 @@ void OdbcEngine::open() {
     }
 }
 
-void OdbcEngine::close() { d->release(); }
+void OdbcEngine::close() {
+    d->release();
+}
 
-bool OdbcEngine::isOpen() const { return d->connected; }
+bool OdbcEngine::isOpen() const {
+    return d->connected;
+}
 
 void OdbcEngine::beginTransaction() {
     d->requireOpen();
@@ -197,7 +212,9 @@ void OdbcEngine::rollback() {
     d->endTransaction(SQL_ROLLBACK);
 }
 
-bool OdbcEngine::inTransaction() const { return d->inTransaction; }
+bool OdbcEngine::inTransaction() const {
+    return d->inTransaction;
+}
 
 ResultSet OdbcEngine::execute(const QString& sql, const ParamList& params, int timeoutSeconds) {
     d->requireOpen();
@@ -243,6 +260,8 @@ ResultSet OdbcEngine::callProcedure(const QString& name, ParamList& params, int 
     });
 }
 
-QString OdbcEngine::describe() const { return maskedConnectionString(d->connectionString); }
+QString OdbcEngine::describe() const {
+    return maskedConnectionString(d->connectionString);
+}
 
 } // namespace db

@@ -6,8 +6,10 @@
 
 namespace db {
 
-// ODBC connection-string builders for SQL Server. The password is escaped as
-// {…} (a '}' inside doubled) and must never reach a log: use maskSecrets().
+// ODBC connection-string builders for SQL Server. The password always goes in
+// braces: ODBC Driver 18 reads a doubled '}' as one, FreeTDS 1.3 takes the text
+// up to the first "};" literally, so the FreeTDS builder throws DbError for a
+// value holding "};". The string must never reach a log: describe() masks it.
 QString freeTdsConnectionString(const ConnectionParams& p);   // Linux, FreeTDS 1.3
 QString msOdbc18ConnectionString(const ConnectionParams& p);  // Windows, ODBC Driver 18
 QString sqlServerConnectionString(const ConnectionParams& p); // the one for this platform

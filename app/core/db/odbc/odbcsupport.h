@@ -28,11 +28,13 @@ inline SQLWCHAR* wide(const QString& s) {
 inline QString fromWide(const SQLWCHAR* p, qsizetype units) {
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(p), units);
 }
-inline bool succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+inline bool succeeded(SQLRETURN rc) {
+    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}
 
 // All diagnostic records of a handle, in order.
 struct Diagnostics {
-    QString sqlState;  // of the first record
+    QString sqlState; // of the first record
     int nativeCode = 0;
     QStringList messages;
 };

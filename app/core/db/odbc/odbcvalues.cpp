@@ -20,7 +20,9 @@ constexpr qsizetype MaxWVarchar = 4000;
 // Characters read per SQLGetData call before the driver tells the full length.
 constexpr size_t TextChunk = 4096;
 
-template <typename T> QVariant nullOf() { return QVariant(QMetaType::fromType<T>()); }
+template <typename T> QVariant nullOf() {
+    return QVariant(QMetaType::fromType<T>());
+}
 
 QDateTime fromTimestamp(const SQL_TIMESTAMP_STRUCT& ts) {
     return QDateTime(QDate(ts.year, ts.month, ts.day),
@@ -89,8 +91,8 @@ void ParamBinder::bind(SQLHSTMT stmt, qsizetype index, const Param& p, bool allo
     Slot& s = m_slots[size_t(index)];
     s.type = p.type;
     const SQLSMALLINT io = !allowOutput || p.dir == ParamDir::Input ? SQL_PARAM_INPUT
-                           : p.dir == ParamDir::Output          ? SQL_PARAM_OUTPUT
-                                                                : SQL_PARAM_INPUT_OUTPUT;
+                           : p.dir == ParamDir::Output              ? SQL_PARAM_OUTPUT
+                                                                    : SQL_PARAM_INPUT_OUTPUT;
     const bool output = io != SQL_PARAM_INPUT;
     bool isNull = !p.value.isValid() || p.value.isNull();
     bool ok = true;
@@ -148,8 +150,8 @@ void ParamBinder::bind(SQLHSTMT stmt, qsizetype index, const Param& p, bool allo
     }
     }
     s.indicator = isNull ? SQL_NULL_DATA : length;
-    const SQLRETURN rc = SQLBindParameter(stmt, SQLUSMALLINT(index + 1), io, cType, sqlType, columnSize, digits,
-                                          buffer, bufferLength, &s.indicator);
+    const SQLRETURN rc = SQLBindParameter(stmt, SQLUSMALLINT(index + 1), io, cType, sqlType, columnSize,
+                                          digits, buffer, bufferLength, &s.indicator);
     check(SQL_HANDLE_STMT, stmt, rc, "SQLBindParameter");
 }
 
@@ -182,21 +184,35 @@ enum class Reading { Int32, Int64, Bit, Double, Timestamp, Time, Text, Binary };
 
 Reading readingFor(SQLSMALLINT sqlType) {
     switch (sqlType) {
-    case SQL_TINYINT: case SQL_SMALLINT: case SQL_INTEGER:
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
         return Reading::Int32;
     case SQL_BIGINT:
         return Reading::Int64;
     case SQL_BIT:
         return Reading::Bit;
-    case SQL_FLOAT: case SQL_REAL: case SQL_DOUBLE: case SQL_DECIMAL: case SQL_NUMERIC:
+    case SQL_FLOAT:
+    case SQL_REAL:
+    case SQL_DOUBLE:
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
         return Reading::Double;
-    case SQL_DATE: case SQL_TIMESTAMP: case SQL_TYPE_DATE: case SQL_TYPE_TIMESTAMP: case SqlSsTimestampOffset:
+    case SQL_DATE:
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIMESTAMP:
+    case SqlSsTimestampOffset:
         return Reading::Timestamp;
-    case SQL_TIME: case SQL_TYPE_TIME: case SqlSsTime2:
+    case SQL_TIME:
+    case SQL_TYPE_TIME:
+    case SqlSsTime2:
         return Reading::Time;
-    case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY:
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
         return Reading::Binary;
-    default:  // char, varchar, text, their wide forms, GUIDs and anything exotic
+    default: // char, varchar, text, their wide forms, GUIDs and anything exotic
         return Reading::Text;
     }
 }
@@ -204,7 +220,8 @@ Reading readingFor(SQLSMALLINT sqlType) {
 template <typename T> std::optional<T> readFixed(SQLHSTMT stmt, SQLUSMALLINT col, SQLSMALLINT cType) {
     T value{};
     SQLLEN indicator = 0;
-    check(SQL_HANDLE_STMT, stmt, SQLGetData(stmt, col, cType, &value, sizeof value, &indicator), "SQLGetData");
+    check(SQL_HANDLE_STMT, stmt, SQLGetData(stmt, col, cType, &value, sizeof value, &indicator),
+          "SQLGetData");
     if (indicator == SQL_NULL_DATA)
         return std::nullopt;
     return value;
@@ -223,7 +240,8 @@ bool readPieces(SQLHSTMT stmt, SQLUSMALLINT col, SQLSMALLINT cType, Out& out) {
     std::vector<Unit> buf(TextChunk + terminator);
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN rc = SQLGetData(stmt, col, cType, buf.data(), SQLLEN(buf.size() * sizeof(Unit)), &indicator);
+        const SQLRETURN rc =
+            SQLGetData(stmt, col, cType, buf.data(), SQLLEN(buf.size() * sizeof(Unit)), &indicator);
         if (rc == SQL_NO_DATA)
             return true;
         check(SQL_HANDLE_STMT, stmt, rc, "SQLGetData");
@@ -232,12 +250,12 @@ bool readPieces(SQLHSTMT stmt, SQLUSMALLINT col, SQLSMALLINT cType, Out& out) {
         const auto capacity = qsizetype(buf.size() - terminator);
         const bool more = indicator == SQL_NO_TOTAL || indicator / qsizetype(sizeof(Unit)) > capacity;
         qsizetype units = more ? capacity : indicator / qsizetype(sizeof(Unit));
-        if (terminator && more)  // a driver may stop short of a character it cannot split
+        if (terminator && more) // a driver may stop short of a character it cannot split
             units = std::find(buf.begin(), buf.begin() + units, Unit(0)) - buf.begin();
         out.append(reinterpret_cast<const typename Out::value_type*>(buf.data()), units);
         if (!more)
             return true;
-        if (indicator != SQL_NO_TOTAL) {  // the rest in one go
+        if (indicator != SQL_NO_TOTAL) { // the rest in one go
             const auto rest = size_t(indicator / qsizetype(sizeof(Unit)) - units);
             if (rest + terminator > buf.size())
                 buf.resize(rest + terminator);
@@ -255,14 +273,17 @@ QVariant readValue(SQLHSTMT stmt, SQLUSMALLINT col, Reading reading) {
     case Reading::Double:
         return typed<double>(readFixed<double>(stmt, col, SQL_C_DOUBLE), same);
     case Reading::Bit:
-        return typed<bool>(readFixed<unsigned char>(stmt, col, SQL_C_BIT), [](unsigned char b) { return b != 0; });
+        return typed<bool>(readFixed<unsigned char>(stmt, col, SQL_C_BIT),
+                           [](unsigned char b) { return b != 0; });
     case Reading::Timestamp:
-        return typed<QDateTime>(readFixed<SQL_TIMESTAMP_STRUCT>(stmt, col, SQL_C_TYPE_TIMESTAMP), fromTimestamp);
+        return typed<QDateTime>(readFixed<SQL_TIMESTAMP_STRUCT>(stmt, col, SQL_C_TYPE_TIMESTAMP),
+                                fromTimestamp);
     case Reading::Time:
         // As SQL Server converts a time to datetime: on 1900-01-01.
-        return typed<QDateTime>(readFixed<SQL_TIME_STRUCT>(stmt, col, SQL_C_TYPE_TIME), [](const SQL_TIME_STRUCT& t) {
-            return QDateTime(QDate(1900, 1, 1), QTime(t.hour, t.minute, t.second));
-        });
+        return typed<QDateTime>(readFixed<SQL_TIME_STRUCT>(stmt, col, SQL_C_TYPE_TIME),
+                                [](const SQL_TIME_STRUCT& t) {
+                                    return QDateTime(QDate(1900, 1, 1), QTime(t.hour, t.minute, t.second));
+                                });
     case Reading::Text: {
         QString s;
         return readPieces<SQLWCHAR>(stmt, col, SQL_C_WCHAR, s) ? QVariant(s) : nullOf<QString>();
@@ -286,8 +307,8 @@ ResultSet readResultSet(SQLHSTMT stmt, SQLSMALLINT columnCount) {
         SQLULEN size = 0;
         auto describe = [&] {
             check(SQL_HANDLE_STMT, stmt,
-                  SQLDescribeColW(stmt, col, name.data(), SQLSMALLINT(name.size()), &nameLength, &sqlType, &size,
-                                  &digits, &nullable),
+                  SQLDescribeColW(stmt, col, name.data(), SQLSMALLINT(name.size()), &nameLength, &sqlType,
+                                  &size, &digits, &nullable),
                   "SQLDescribeColW");
         };
         describe();
@@ -295,7 +316,8 @@ ResultSet readResultSet(SQLHSTMT stmt, SQLSMALLINT columnCount) {
             name.resize(size_t(nameLength) + 1);
             describe();
         }
-        const auto end = std::find(name.begin(), name.begin() + qMin<qsizetype>(nameLength, name.size() - 1), 0);
+        const auto end =
+            std::find(name.begin(), name.begin() + qMin<qsizetype>(nameLength, name.size() - 1), 0);
         names << fromWide(name.data(), end - name.begin());
         readings.push_back(readingFor(sqlType));
     }
