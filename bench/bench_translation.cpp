@@ -77,11 +77,16 @@ void BM_RawSqliteApi(benchmark::State& state) {
 BENCHMARK(BM_TSqlThroughTranslation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SameStatementInSqliteWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqliteApi)->Unit(benchmark::kMicrosecond);
+// Fixed iteration counts, for instruction counting under callgrind
+// (scripts/bench-translation-callgrind.sh), which does not depend on machine load.
+BENCHMARK(BM_TSqlThroughTranslation)->Name("fixed/tsql")->Iterations(1000);
+BENCHMARK(BM_SameStatementInSqliteWords)->Name("fixed/sqlite")->Iterations(1000);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    database().setEngine(nullptr);  // before Qt's own statics go
     return 0;
 }
