@@ -1,0 +1,202 @@
+#include "app/core/common/cp1254.h"
+#include "app/core/settings/inifile.h"
+#include "tests/settings/sandbox.h"
+#include "tests/support/testregistry.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QString kDosya = QStringLiteral("Ayarlar.ini");
+
+QByteArray cp(const char* utf8) {
+    return toWindows1254(QString::fromUtf8(utf8));
+}
+
+// As an installer or Notepad leaves it: CRLF, the ANSI code page, comments,
+// blanks around '=', names in other cases, a quoted value, a repeated key.
+QByteArray otherProgramsFile() {
+    return cp("; Kurulum tarafından yazıldı\r\n"
+              "sahipsiz=yok\r\n"
+              "\r\n"
+              "[Giris]\r\n"
+              "bayi_kodu = B1001 \r\n"
+              "Firma=ÖZ ANADOLU OTO YEDEK PARÇA ŞTİ.\r\n"
+              "Not=\"  boşluklu  \"\r\n"
+              "Bos=\r\n"
+              "Firma=ikinci\r\n"
+              "# başka bir yorum\r\n"
+              "[ Connect ]\r\n"
+              "HOST=abc\r\n");
+}
+
+} // namespace
+
+class IniFileTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsWhatAnotherProgramWrote_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blanks around name and value") << "Giris"
+                                                      << "bayi_kodu"
+                                                      << "B1001";
+        QTest::newRow("Turkish text in Windows-1254")
+            << "Giris"
+            << "Firma" << QStringLiteral("ÖZ ANADOLU OTO YEDEK PARÇA ŞTİ.");
+        QTest::newRow("quotes keep the blanks") << "Giris"
+                                                << "Not" << QStringLiteral("  boşluklu  ");
+        QTest::newRow("empty value is not the default") << "Giris"
+                                                        << "Bos"
+                                                        << "";
+        QTest::newRow("names without regard to case") << "connect"
+                                                      << "Host"
+                                                      << "abc";
+        QTest::newRow("key outside any section") << ""
+                                                 << "sahipsiz"
+                                                 << "varsayılan";
+        QTest::newRow("missing key") << "Giris"
+                                     << "Terminal"
+                                     << "varsayılan";
+        QTest::newRow("missing section") << "Yok"
+                                         << "bayi_kodu"
+                                         << "varsayılan";
+    }
+    void readsWhatAnotherProgramWrote() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        SettingsSandbox box;
+        box.write(kDosya, otherProgramsFile());
+        QCOMPARE(IniOku(kDosya, section, key, QStringLiteral("varsayılan")), expected);
+        QVERIFY(box.messages.messages.isEmpty());
+    }
+
+    void writingChangesOneLineAndKeepsTheRest() {
+        SettingsSandbox box;
+        box.write(kDosya, otherProgramsFile());
+        QVERIFY(
+            IniYaz(kDosya, QStringLiteral("GIRIS"), QStringLiteral("Bayi_Kodu"), QStringLiteral("B2002")));
+        QVERIFY(IniYaz(kDosya, QStringLiteral("Giris"), QStringLiteral("Terminal"), QStringLiteral("3")));
+        QVERIFY(IniYaz(kDosya, QStringLiteral("Yeni"), QStringLiteral("Şube"), QStringLiteral("İZMİR")));
+        QCOMPARE(box.read(kDosya), cp("; Kurulum tarafından yazıldı\r\n"
+                                      "sahipsiz=yok\r\n"
+                                      "\r\n"
+                                      "[Giris]\r\n"
+                                      "bayi_kodu=B2002\r\n"
+                                      "Firma=ÖZ ANADOLU OTO YEDEK PARÇA ŞTİ.\r\n"
+                                      "Not=\"  boşluklu  \"\r\n"
+                                      "Bos=\r\n"
+                                      "Firma=ikinci\r\n"
+                                      "Terminal=3\r\n"
+                                      "# başka bir yorum\r\n"
+                                      "[ Connect ]\r\n"
+                                      "HOST=abc\r\n"
+                                      "[Yeni]\r\n"
+                                      "Şube=İZMİR\r\n"));
+    }
+
+    void roundTripsTexts_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Turkish letters") << QStringLiteral("ŞİŞLİ ığüşöç ĞÜŞİÖÇ");
+        QTest::newRow("upper half of the code page") << QStringLiteral("€ ‰ “tırnak” — ©");
+        QTest::newRow("blanks around") << QStringLiteral("  iki yanı boş  ");
+        QTest::newRow("quoted") << QStringLiteral("\"tırnaklı\"");
+        QTest::newRow("equals signs and brackets") << QStringLiteral("a=b [c]; d");
+        QTest::newRow("empty") << QString();
+    }
+    void roundTripsTexts() {
+        QFETCH(QString, value);
+        SettingsSandbox box;
+        QVERIFY(IniYaz(kDosya, QStringLiteral("Giris"), QStringLiteral("deger"), value));
+        QCOMPARE(IniOku(kDosya, QStringLiteral("Giris"), QStringLiteral("deger"), QStringLiteral("x")),
+                 value);
+        const QByteArray bytes = box.read(kDosya);
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        QVERIFY(bytes.startsWith("[Giris]\r\n"));
+    }
+
+    // Nothing that would break the file or lose characters is written.
+    void refusesWhatItCannotWriteBack_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("line break in value") << "Giris"
+                                             << "bayi_kodu"
+                                             << "B1\r\n[Connect]\r\nHost=x";
+        QTest::newRow("equals sign in key") << "Giris"
+                                            << "a=b"
+                                            << "1";
+        QTest::newRow("bracket in section") << "Gi]ris"
+                                            << "a"
+                                            << "1";
+        QTest::newRow("empty key") << "Giris"
+                                   << " "
+                                   << "1";
+        QTest::newRow("outside the code page") << "Giris"
+                                               << "ad" << QStringLiteral("Жук");
+    }
+    void refusesWhatItCannotWriteBack() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        SettingsSandbox box;
+        box.write(kDosya, otherProgramsFile());
+        QVERIFY(!IniYaz(kDosya, section, key, value));
+        QCOMPARE(box.read(kDosya), otherProgramsFile());
+    }
+
+    void unreadableOrMalformedFileShowsTheMessage_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: a folder in the file's place
+        QTest::newRow("folder in its place") << QByteArray();
+        QTest::newRow("unclosed section") << QByteArray("[Connect\r\nHost=abc\r\n");
+        QTest::newRow("line without equals sign") << QByteArray("[Connect]\r\nHost abc\r\n");
+        QTest::newRow("empty key") << QByteArray("[Connect]\r\n=abc\r\n");
+        QTest::newRow("binary") << QByteArray("[Connect]\r\nHost=a").append('\0').append("b\r\n");
+    }
+    void unreadableOrMalformedFileShowsTheMessage() {
+        QFETCH(QByteArray, content);
+        SettingsSandbox box;
+        if (content.isEmpty())
+            QVERIFY(QDir(box.folder()).mkdir(kDosya));
+        else
+            box.write(kDosya, content);
+        QCOMPARE(IniOku(kDosya, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("x")),
+                 QString());
+        QCOMPARE(box.messages.texts(), QStringList{QStringLiteral("Ini dosyadan okunamadı")});
+        QCOMPARE(box.messages.messages.first().kind, 2);
+        QVERIFY(!IniYaz(kDosya, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("y")));
+        if (!content.isEmpty())
+            QCOMPARE(box.read(kDosya), content);
+    }
+
+    void missingFileReadsTheDefaultAndIsCreatedOnWrite() {
+        SettingsSandbox box;
+        QCOMPARE(IniOku(kDosya, QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("False")),
+                 QStringLiteral("False"));
+        QVERIFY(box.messages.messages.isEmpty());
+        QVERIFY(IniYaz(kDosya, QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("-1")));
+        QCOMPARE(box.read(kDosya), QByteArray("[Giris]\r\nPassChk=-1\r\n"));
+        QVERIFY(!IniYaz(QStringLiteral("yok/Ayarlar.ini"), QStringLiteral("Giris"), QStringLiteral("a"),
+                        QStringLiteral("1")));
+    }
+
+    // Windows writes a file that starts with a UTF-16 mark in UTF-16; so do we.
+    void unicodeFileStaysInItsEncoding() {
+        SettingsSandbox box;
+        const QString text = QStringLiteral("[Giris]\r\nbayi_kodu=Жук-Ş\r\n");
+        box.write(kDosya, QByteArray("\xFF\xFE") +
+                              QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        QCOMPARE(IniOku(kDosya, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QString()),
+                 QStringLiteral("Жук-Ş"));
+        QVERIFY(IniYaz(kDosya, QStringLiteral("Giris"), QStringLiteral("Terminal"), QStringLiteral("Ω2")));
+        QVERIFY(box.read(kDosya).startsWith("\xFF\xFE["));
+        QCOMPARE(IniOku(kDosya, QStringLiteral("Giris"), QStringLiteral("Terminal"), QString()),
+                 QStringLiteral("Ω2"));
+    }
+};
+
+PS_TEST(IniFileTest)
+#include "ini_test.moc"
