@@ -1,12 +1,25 @@
+// The program entry: the composition root. It refuses a second instance,
+// creates the long-lived objects in order and wires each feature's start-up
+// steps into the main window.
+#include "app/core/common/messages.h"
 #include "app/core/db/datamodule.h"
-#include "app/core/db/dberror.h"
+#include "app/core/session/sifrekasasi.h"
 #include "app/core/session/tprogramuser.h"
+#include "app/core/settings/programfolder.h"
+#include "app/core/settings/propertiesstore.h"
+#include "app/core/settings/tproperties.h"
 #include "app/core/startup/singleinstance.h"
 #include "app/engines/enginefactory.h"
+#include "app/ui/appearance/applyappearance.h"
+#include "app/ui/appearance/controlstates.h"
+#include "app/ui/appearance/gridlocalizer.h"
+#include "app/ui/appearance/gridstyles.h"
 #include "app/ui/dialogs/dialogmessenger.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
+#include "app/ui/startup/programoturumu.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,15 +30,30 @@ int main(int argc, char** argv) {
     DialogMessenger messenger;
     setMessenger(&messenger);
 
-    SingleInstance instance(QCoreApplication::applicationFilePath());
+    // An installation folder other than the program's own (the demo
+    // installations share one program file) is named by PS_KURULUM.
+    settings::setProgramFolder(qEnvironmentVariable("PS_KURULUM"));
+    const QString programFile =
+        settings::programFile(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+
+    SingleInstance instance(programFile);
     if (instance.IsRunning()) {
         UyariGoster(QStringLiteral("Program zaten çalışıyor"), uyDikkat);
         return 0;
     }
 
-    TDataListeModul dataModule(engines::makeEngineFactory());
+    const auto kurulum = ProgramOturumu::kurulumOku();
+    if (!kurulum) {
+        UyariGoster(QStringLiteral("Kurulum bilgileri okunamadı. Ayarlar.ini dosyasındaki [Kurulum] bölümünü "
+                                   "(GirisSekli, TerminalNo, HesapKodu) kontrol ediniz."),
+                    uyUyari);
+        return 1;
+    }
+
+    TProperties props;
     TProgramUser user;
     SessionFlags flags;
+    TDataListeModul dataModule(engines::makeEngineFactory());
     SheetFactory sheets;
     TfrmListeMain main(dataModule, user, flags, sheets);
     QObject::connect(&instance, &SingleInstance::activationRequested, &main, [&main] {
@@ -34,16 +62,18 @@ int main(int argc, char** argv) {
         main.activateWindow();
     });
 
-    main.steps().login = [&] {
-        try {
-            dataModule.connectSirket(db::ConnectionParams{});
-            flags.girisYapildi = true;
-        } catch (const db::DbError& e) {
-            UyariGoster(QStringLiteral("Hata : ") + e.message(), uyUyari);
-            flags.girisYapildi = false;
-        }
-        return flags.girisYapildi;
+    GridStyles gridStyles;
+    GridLocalizer gridTexts;
+    ApplyAppearance(props, &main, gridStyles, gridTexts);
+
+    ProgramOturumu session(dataModule, props, user, flags, sistemSifreKasasi());
+    session.setKurulum(*kurulum);
+    session.installSteps(main);
+    main.steps().storeControlStates = [&props, &main] {
+        settings::PropertiesStore store(props.FCompanyBr);
+        storeControlStates(&main, store);
     };
+
     main.show();
     return app.exec();
 }

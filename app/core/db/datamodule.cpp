@@ -2,6 +2,9 @@
 
 #include "app/core/db/dberror.h"
 #include "app/core/db/trace.h"
+#include "app/core/session/presence.h"
+
+#include <QTimer>
 
 TDataListeModul::TDataListeModul(db::EngineFactory factory, QObject* parent)
     : QObject(parent), m_factory(std::move(factory)) {
@@ -9,6 +12,11 @@ TDataListeModul::TDataListeModul(db::EngineFactory factory, QObject* parent)
     auto trace = db::StatementTrace::fromEnvironment();
     dbSirket.setTrace(trace);
     dbNetsis.setTrace(trace);
+    TCPClient = new PresenceClient(this);
+    tmrKontrol = new QTimer(this);
+    tmrKontrol->setObjectName(QStringLiteral("tmrKontrol"));
+    tmrKontrol->setInterval(60000);
+    connect(tmrKontrol, &QTimer::timeout, TCPClient, &PresenceClient::keepAlive);
 }
 
 TDataListeModul::~TDataListeModul() {

@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+class PresenceClient;
+class QTimer;
+
 // The data module: the order database connection `dbSirket` and the ERP
 // company connection `dbNetsis`. Which engine sits behind them is decided by
 // the factory the program (or a test) hands in.
@@ -22,6 +25,11 @@ public:
     void connectNetsis(const db::ConnectionParams& params);
 
     const db::ConnectionParams& sirketParams() const { return m_sirketParams; }
+
+    // The presence-service client and its keep-alive timer (60 s, started by
+    // the start-up when the service is used).
+    PresenceClient* TCPClient = nullptr;
+    QTimer* tmrKontrol = nullptr;
     // For worker threads that open their own connection of the same kind.
     std::unique_ptr<db::Engine> createEngine(const db::ConnectionParams& params) const;
 

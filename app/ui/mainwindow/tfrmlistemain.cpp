@@ -2,6 +2,7 @@
 
 #include "app/core/common/messages.h"
 #include "app/core/db/datamodule.h"
+#include "app/core/session/presence.h"
 #include "app/ui/mainwindow/auxwindows.h"
 
 #include <QAbstractItemView>
@@ -364,8 +365,7 @@ void TfrmListeMain::FormShow() {
     runStep(m_steps.rightsAndLocks);
     runStep(m_steps.specialAging);
     if (!m_settings.zktHost)
-        if (auto* t = m_dm.findChild<QTimer*>(QStringLiteral("tmrKontrol")))
-            t->start();
+        m_dm.tmrKontrol->start();
     if (m_steps.forcedUpdate && !m_steps.forcedUpdate()) {
         m_flags.girisYapildi = false;
         close();
@@ -422,9 +422,8 @@ void TfrmListeMain::ProgramClose() {
     if (m_closed)
         return;
     m_closed = true;
-    if (auto* t = m_dm.findChild<QTimer*>(QStringLiteral("tmrKontrol")))
-        t->stop();
-    runStep(m_steps.disconnectPresence);
+    m_dm.tmrKontrol->stop();
+    m_dm.TCPClient->disconnectFromService();
     for (QTimer* t : findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
         t->stop();
     m_dm.dbSirket.close();

@@ -43,7 +43,6 @@ struct StartupSteps {
     std::function<void()> orderBalances;            // 21
     std::function<int()> basketRowCount;            // close query: rows in the whole basket (<0: unknown)
     std::function<void()> storeControlStates;       // shutdown 5
-    std::function<void()> disconnectPresence;       // shutdown 1
 };
 
 // Settings the frame itself reads (filled from the settings object).
