@@ -71,12 +71,12 @@ OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale sca
             Handle h;
             openHandle(h, tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             exec(h.db, "PRAGMA journal_mode=DELETE");
-            Schema::upgrade(h.db, [&](sqlite3* db, int from, int to) {
+            Schema::upgrade(h.db, [&](sqlite3* db, const QList<int>& versions) {
                 exec(db, QByteArray("INSERT OR REPLACE INTO orderdb_meta VALUES ('demo_scale','" +
                                     QByteArray::number(scale.factor) + "')")
                              .constData());
                 SeedContext ctx{db, scale};
-                seedDemoData(ctx, from, to);
+                seedDemoData(ctx, versions);
             });
         } catch (...) {
             QFile::remove(tmp);
@@ -93,9 +93,13 @@ OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale sca
     out.fromVersion = Schema::fileVersion(h.db);
     if (out.fromVersion < 0)
         throw db::DbError(QStringLiteral("Dosya bir sipariş veritabanı değil: %1").arg(path), QStringLiteral("08001"));
-    if (out.fromVersion == out.toVersion)
+    if (out.fromVersion > out.toVersion)
+        throw db::DbError(QStringLiteral("Veritabanı dosyası bu programdan yeni (sürüm %1, program %2).")
+                              .arg(out.fromVersion)
+                              .arg(out.toVersion));
+    if (Schema::pendingMigrations(h.db).isEmpty())
         return out;
-    if (out.fromVersion < out.toVersion) {
+    {
         out.backupPath = QStringLiteral("%1.v%2.yedek").arg(path).arg(out.fromVersion);
         QFile::remove(out.backupPath);
         exec(h.db, QStringLiteral("VACUUM INTO '%1'").arg(QString(out.backupPath).replace(u'\'', QStringLiteral("''")))
@@ -103,11 +107,11 @@ OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale sca
                        .constData());
     }
     const int factor = demoFactor(h.db);
-    Schema::upgrade(h.db, [&](sqlite3* db, int from, int to) {
+    Schema::upgrade(h.db, [&](sqlite3* db, const QList<int>& versions) {
         if (factor <= 0)
             return;  // not a demo database: only the schema moves
         SeedContext ctx{db, DemoScale{factor}};
-        seedDemoData(ctx, from, to);
+        seedDemoData(ctx, versions);
     });
     return out;
 }

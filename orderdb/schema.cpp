@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <sqlite3.h>
 
 namespace orderdb {
@@ -48,25 +49,55 @@ int Schema::fileVersion(sqlite3* db) {
     return version;
 }
 
+QList<int> Schema::pendingMigrations(sqlite3* db) {
+    // Migrations are numbered in ranges per subject, so a later-numbered file
+    // may be applied before an earlier-numbered one arrives: the applied set
+    // is recorded, not only the highest number. A file from before the record
+    // existed has applied everything up to its version.
+    QSet<int> applied;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT version FROM orderdb_migrations", -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            applied.insert(sqlite3_column_int(stmt, 0));
+    } else {
+        const int version = fileVersion(db);
+        for (int v : migrations().keys())
+            if (v <= version)
+                applied.insert(v);
+    }
+    sqlite3_finalize(stmt);
+    QList<int> pending;
+    for (int v : migrations().keys())
+        if (!applied.contains(v))
+            pending << v;
+    return pending;
+}
+
 void Schema::upgrade(sqlite3* db, const Step& afterwards) {
     const int from = fileVersion(db);
     if (from > currentVersion())
         throw db::DbError(QStringLiteral("Veritabanı dosyası bu programdan yeni (sürüm %1, program %2).")
                               .arg(from)
                               .arg(currentVersion()));
-    if (from == currentVersion())
+    const QList<int> pending = pendingMigrations(db);
+    if (pending.isEmpty())
         return;
     exec(db, "BEGIN IMMEDIATE");
     try {
         const auto all = migrations();
-        for (auto it = all.upperBound(from); it != all.cend(); ++it) {
-            QFile f(it.value());
+        exec(db, "CREATE TABLE IF NOT EXISTS orderdb_migrations (version INTEGER PRIMARY KEY)");
+        for (int v = 1; v <= from; ++v)  // record what an older file had
+            if (all.contains(v) && !pending.contains(v))
+                exec(db, "INSERT OR IGNORE INTO orderdb_migrations VALUES (" + QByteArray::number(v) + ")");
+        for (int version : pending) {
+            QFile f(all.value(version));
             if (!f.open(QIODevice::ReadOnly))
-                throw db::DbError(QStringLiteral("Şema dosyası okunamadı: %1").arg(it.value()));
+                throw db::DbError(QStringLiteral("Şema dosyası okunamadı: %1").arg(all.value(version)));
             exec(db, f.readAll());
+            exec(db, "INSERT INTO orderdb_migrations VALUES (" + QByteArray::number(version) + ")");
         }
         if (afterwards)
-            afterwards(db, from, currentVersion());
+            afterwards(db, pending);
         exec(db, "PRAGMA user_version = " + QByteArray::number(currentVersion()));
         exec(db, "COMMIT");
     } catch (...) {

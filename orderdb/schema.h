@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -14,11 +15,13 @@ class Schema {
 public:
     static int currentVersion();
     static int fileVersion(sqlite3* db);
-    // Applies the migrations after the file's version and then `afterwards`
-    // (from, to), all in one transaction. Throws db::DbError when the file is
-    // newer than this program; a failure leaves the file as it was.
-    using Step = std::function<void(sqlite3* db, int fromVersion, int toVersion)>;
+    // Applies the migrations the file has not had, in order, and then
+    // `afterwards` with their numbers, all in one transaction. Throws
+    // db::DbError when the file is newer than this program; a failure leaves
+    // the file as it was.
+    using Step = std::function<void(sqlite3* db, const QList<int>& applied)>;
     static void upgrade(sqlite3* db, const Step& afterwards = {});
+    static QList<int> pendingMigrations(sqlite3* db);
 };
 
 } // namespace orderdb

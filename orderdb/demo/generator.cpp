@@ -47,19 +47,24 @@ void RowWriter::row(std::initializer_list<QVariant> values) {
 void seedVersion1(SeedContext& ctx);
 void seedVersion2(SeedContext& ctx);
 void seedVersion3(SeedContext& ctx);
+void seedVersion4(SeedContext& ctx);
 void seedVersion10(SeedContext& ctx);
+void seedVersion20(SeedContext& ctx);
 
-void seedDemoData(SeedContext& ctx, int fromVersion, int toVersion) {
+void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
     // Schema version -> the step that fills the tables that version brings.
     static const std::map<int, Step> steps = {
         {1, seedVersion1},
         {2, seedVersion2},
         {3, seedVersion3},
+        {4, seedVersion4},
         {10, seedVersion10},
+        {20, seedVersion20},
     };
-    for (auto it = steps.upper_bound(fromVersion); it != steps.end() && it->first <= toVersion; ++it)
-        it->second(ctx);
+    for (int v : versions)
+        if (auto it = steps.find(v); it != steps.end())
+            it->second(ctx);
 }
 
 } // namespace orderdb

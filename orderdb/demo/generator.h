@@ -2,6 +2,7 @@
 
 #include "orderdb/demo/demoscale.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -46,8 +47,8 @@ struct SeedContext {
     DemoScale scale;
 };
 
-// Fills the demo rows of the schema versions (from, to]. Each schema version
-// that brings tables brings its seed step.
-void seedDemoData(SeedContext& ctx, int fromVersion, int toVersion);
+// Fills the demo rows of the schema versions just applied, in order. Each
+// schema version that brings tables brings its seed step.
+void seedDemoData(SeedContext& ctx, const QList<int>& versions);
 
 } // namespace orderdb

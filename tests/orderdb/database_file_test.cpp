@@ -19,7 +19,11 @@ namespace {
 void rawExec(const QString& path, const char* sql) {
     sqlite3* h = nullptr;
     QVERIFY(sqlite3_open(QFile::encodeName(path).constData(), &h) == SQLITE_OK);
-    QCOMPARE(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(h, sql, nullptr, nullptr, &err);
+    const QString message = QString::fromUtf8(err ? err : "");
+    sqlite3_free(err);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
     sqlite3_close(h);
 }
 
@@ -67,6 +71,25 @@ private Q_SLOTS:
         QCOMPARE(d.execute(QStringLiteral("SELECT NOT_METNI FROM KULLANICI_NOTU")).at(0, 0), QVariant(QStringLiteral("kalsın")));
         // Not a demo file: the schema moved, no demo rows were added.
         QCOMPARE(d.execute(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")).at(0, 0), QVariant(0LL));
+    }
+
+    void appliesAMissingMigrationNumberedBelowTheFilesVersion() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("aralik.db"));
+        OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+        // As if the file had been made before the login tables' migration existed.
+        rawExec(path, "DELETE FROM orderdb_migrations WHERE version = 3;"
+                      "ALTER TABLE TB_AYARLAR DROP COLUMN PROGRAMMUSTERI_ISPASSIVE;"
+                      "ALTER TABLE TB_AYARLAR DROP COLUMN PROGRAMPLASIYER_ISPASSIVE;"
+                      "ALTER TABLE TB_AYARLAR DROP COLUMN PROGRAMPASSIVE_MESSAGE;"
+                      "DROP TABLE tb_carisabit; DROP TABLE tb_plasiyer;");
+        const auto out = OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+        QVERIFY(QFile::exists(out.backupPath));
+        db::Database d;
+        d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
+        d.open();
+        // The demo file got the tables and their demo rows.
+        QCOMPARE(d.execute(QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer")).at(0, 0), QVariant(3LL));
     }
 
     void refusesAFileNewerThanTheProgram() {

@@ -2,7 +2,9 @@
 
 #include "app/core/settings/renk.h"
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The fields of the settings object with their built-in defaults, in the
 // order the program knows them. Fields marked "server" are overwritten from
@@ -157,4 +159,17 @@ struct TPropertiesFields {
     QString KDatabase;                  // deciphered database name of the current login
     bool SepetRehber_HizliCari = false; // SEPET_HIZLICARI
     bool AylikBorcGoster = false;       // AYLIKBORC_GOSTER
+
+    // Window parts switched by the server settings; the features that own the
+    // parts apply them when they are built.
+    bool KatalogButonu = false;                 // ISKATALOG
+    QString KatalogButonAdi;                    // KATALOG_NAME
+    QString ProgramBilgi;                       // PRG_BILGI
+    bool KatalogGorunum = false;                // KATALOG_GORUNUM
+    std::optional<qint32> Renk1, Renk2, Renk3;  // RENK1..RENK3; empty: the default colour
+    bool MusteriAdiCubugu = false;              // MUSTERIISIM "E"
+    bool YuruyenYaziAktif = false;              // YURUYENYAZI "E"
+    QByteArray PosResmi;                        // POS_IMAGE (PNG)
+    bool FiyatPaneli = false;                   // FIYATSEKMESI "E"
+    bool UstBanner = false;                     // USTBANNER "E"
 };

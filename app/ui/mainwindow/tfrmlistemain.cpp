@@ -280,6 +280,20 @@ WorkSheet* TfrmListeMain::sheet(const QString& name) const { return m_workArea->
 
 QTimer* TfrmListeMain::timer(const QString& name) const { return findChild<QTimer*>(name, Qt::FindDirectChildrenOnly); }
 
+void TfrmListeMain::setTimerHandler(const QString& name, std::function<void()> handler) {
+    QTimer* t = timer(name);
+    if (!t)
+        return;
+    m_timerHandlers.insert(name, handler);
+    connect(t, &QTimer::timeout, this, [this, name] { runTimerHandler(name); });
+}
+
+void TfrmListeMain::runTimerHandler(const QString& name) {
+    const auto it = m_timerHandlers.constFind(name);
+    if (it != m_timerHandlers.cend() && it.value())
+        it.value()();
+}
+
 QAction* TfrmListeMain::action(const QString& name) const { return findChild<QAction*>(name, Qt::FindDirectChildrenOnly); }
 
 QLabel* TfrmListeMain::statusPanel(int index) const {

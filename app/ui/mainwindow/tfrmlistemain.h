@@ -74,6 +74,10 @@ public:
     WorkSheet* sheet(const QString& name) const;
     void showSheet(const QString& name);
     QTimer* timer(const QString& name) const;
+    // The handler a feature gives one of the window's timers; it runs on every
+    // tick and whenever a start-up step asks for one run at once.
+    void setTimerHandler(const QString& name, std::function<void()> handler);
+    void runTimerHandler(const QString& name);
     QAction* action(const QString& name) const;
     QStatusBar* statusBarMain() const { return m_status; }
     QLabel* statusPanel(int index) const;
@@ -131,6 +135,7 @@ private:
     QLabel* m_clockLabel = nullptr;
     QTimer* m_clockTimer = nullptr;
     QTime m_activeTime{0, 0};
+    QHash<QString, std::function<void()>> m_timerHandlers;
     TFormArkaplan* m_dimmer = nullptr;
     TfrmPreloader* m_preloader = nullptr;
     int m_modalDepth = 0;

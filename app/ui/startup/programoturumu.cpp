@@ -15,6 +15,7 @@
 #include "app/ui/login/tfrmgirisekrani.h"
 #include "app/ui/mainwindow/auxwindows.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
+#include "app/ui/startup/sunucuayarlarigorunumu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,8 +162,12 @@ void ProgramOturumu::installSteps(TfrmListeMain& main) {
     s.programActiveCheck = [this, &main] { ProgramAktifMi(main); };
     s.loadLists = [this] { AppUserKontrol(); };
     s.readServerSettings = [this, &main] {
-        if (sunucuAyarlariniOku)
+        if (sunucuAyarlariniOku) {
             sunucuAyarlariniOku();
+        } else {
+            SunucuAyarlariGorunumu gorunum(main);
+            ReadServerSettings(m_dm.dbSirket, m_props, m_user, gorunum);
+        }
         frameAyarlari(main);
     };
     s.rightsAndLocks = [this, &main] {
