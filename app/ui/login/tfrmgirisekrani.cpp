@@ -38,7 +38,9 @@ TfrmGirisEkrani::TfrmGirisEkrani(Baglam baglam, QWidget* parent) : QDialog(paren
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("ImageLogo"));
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(QIcon(QStringLiteral(":/icons/toolbar/logo.svg")).pixmap(300, 150));
+    const QPixmap resim = m_b.resim ? m_b.resim() : QPixmap();
+    logo->setPixmap(resim.isNull() ? QIcon(QStringLiteral(":/icons/toolbar/logo.svg")).pixmap(300, 150)
+                                   : resim.scaled(350, 170, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     logo->setMinimumHeight(170);
     logo->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #1f4e79, stop:1 #2e75b6);"));
     layout->addWidget(logo);

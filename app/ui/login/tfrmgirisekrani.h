@@ -3,6 +3,7 @@
 #include "app/core/session/kullanicigirisi.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <functional>
 
 class QCheckBox;
@@ -27,6 +28,8 @@ public:
         std::function<bool()> yeniSurumVar;
         std::function<void()> portKontrol;
         std::function<void()> uzaktanYardim;
+        // The distributor's login picture, when it has one to offer.
+        std::function<QPixmap()> resim;
         SifreKasasi* kasa = nullptr;
         QString surum;
     };

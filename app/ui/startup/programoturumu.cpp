@@ -1,6 +1,7 @@
 #include "app/ui/startup/programoturumu.h"
 
 #include "app/core/common/messages.h"
+#include "app/core/common/network.h"
 #include "app/core/common/surum.h"
 #include "app/core/db/datamodule.h"
 #include "app/core/db/dberror.h"
@@ -18,6 +19,11 @@
 #include "app/ui/startup/sunucuayarlarigorunumu.h"
 
 #include <QAction>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
@@ -98,6 +104,7 @@ bool ProgramOturumu::login(TfrmListeMain& main) {
         if (sifre == ilkSifre())
             m_flags.sifreDegismeli = true;
     };
+    b.resim = [this] { return girisResmi(); };
     b.portKontrol = [this, &main] {
         QString host;
         int port = 1433;
@@ -115,6 +122,35 @@ bool ProgramOturumu::login(TfrmListeMain& main) {
     w.exec();
     m_props.setLocalConnection(w.localBaglanti());
     return w.girisYapildi();
+}
+
+QPixmap ProgramOturumu::girisResmi() const {
+    // The distributor's own picture, fetched to Media/Giris.jpg beside the
+    // program; any failure leaves the program's own picture.
+    if (!m_props.GirisResmi)
+        return {};
+    const QString adres = m_props.FCompanyWeb + QStringLiteral("/zkt/giris.jpg");
+    if (!UrlErisilebilir(adres))
+        return {};
+    const QString klasor = settings::programFile(QStringLiteral("Media"));
+    QDir().mkpath(klasor);
+    QNetworkAccessManager ag;
+    QNetworkReply* cevap = ag.get(QNetworkRequest(QUrl(adres)));
+    QEventLoop bekle;
+    QObject::connect(cevap, &QNetworkReply::finished, &bekle, &QEventLoop::quit);
+    QTimer::singleShot(5000, &bekle, &QEventLoop::quit);
+    bekle.exec(QEventLoop::ExcludeUserInputEvents);
+    QPixmap resim;
+    if (cevap->isFinished() && cevap->error() == QNetworkReply::NoError) {
+        const QByteArray veri = cevap->readAll();
+        QFile dosya(QDir(klasor).filePath(QStringLiteral("Giris.jpg")));
+        if (dosya.open(QIODevice::WriteOnly))
+            dosya.write(veri);
+        resim.loadFromData(veri);
+    }
+    cevap->abort();
+    cevap->deleteLater();
+    return resim;
 }
 
 void ProgramOturumu::ProgramAktifMi(TfrmListeMain& main) {

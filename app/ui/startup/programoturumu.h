@@ -4,6 +4,7 @@
 #include "app/core/session/tprogramuser.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ public:
     void btnPasswordChangeClick(TfrmListeMain& main, bool zorunlu);
     bool IslemSorgu(TfrmListeMain& main);
     void AppUserKontrol();
+    QPixmap girisResmi() const;
 
     // Reads the distributor's server settings into the settings object (set
     // by the server-settings feature); the frame's own settings follow it.
