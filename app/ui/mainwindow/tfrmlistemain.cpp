@@ -4,6 +4,7 @@
 #include "app/core/db/datamodule.h"
 #include "app/core/session/presence.h"
 #include "app/ui/mainwindow/auxwindows.h"
+#include "app/ui/widgets/tiklanirresim.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -150,7 +151,7 @@ void TfrmListeMain::buildShortcuts() {
 
 void TfrmListeMain::buildToolbars() {
     auto* top = new QWidget(this);
-    top->setObjectName(QStringLiteral("pnlUst"));
+    top->setObjectName(QStringLiteral("RzToolbar8"));  // the top bar behind all toolbars
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(4, 2, 4, 2);
 
@@ -181,12 +182,23 @@ void TfrmListeMain::buildToolbars() {
 
     m_grpTemsilci = new QGroupBox(QStringLiteral("Müşteri Temsilciniz"), top);
     m_grpTemsilci->setObjectName(QStringLiteral("grpTemsilci"));
-    auto* rep = new QVBoxLayout(m_grpTemsilci);
+    auto* rep = new QHBoxLayout(m_grpTemsilci);
+    rep->setContentsMargins(6, 2, 6, 2);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(0);
     for (const char* name : {"lblTemsilciAdi", "lblTemsilciCep", "lblTemsilciMail"}) {
         auto* l = new QLabel(m_grpTemsilci);
         l->setObjectName(QString::fromLatin1(name));
-        rep->addWidget(l);
+        lines->addWidget(l);
     }
+    rep->addLayout(lines);
+    auto* mesaj = new TiklanirResim(m_grpTemsilci);
+    mesaj->setObjectName(QStringLiteral("cxImage2"));
+    mesaj->setFixedSize(40, 40);
+    mesaj->setPixmap(QIcon(QStringLiteral(":/icons/toolbar/mesaj.svg")).pixmap(36, 36));
+    mesaj->setCursor(Qt::PointingHandCursor);
+    mesaj->setToolTip(QStringLiteral("Temsilcinize mesaj gönderin"));
+    rep->addWidget(mesaj);
     m_grpTemsilci->hide();
     row->addWidget(m_grpTemsilci);
     row->addStretch(1);
@@ -197,7 +209,7 @@ void TfrmListeMain::buildToolbars() {
     row->addWidget(m_clockLabel);
 
     m_tbrRight = new QToolBar(top);
-    m_tbrRight->setObjectName(QStringLiteral("tbrRight"));
+    m_tbrRight->setObjectName(QStringLiteral("RzToolbar1"));
     m_tbrRight->setIconSize(QSize(24, 24));
     for (const RightButtonDef& b : kRightButtons) {
         QAction* a = b.action ? action(QString::fromLatin1(b.action)) : nullptr;

@@ -1,6 +1,7 @@
 #include "app/ui/startup/sunucuayarlarigorunumu.h"
 
 #include "app/ui/mainwindow/tfrmlistemain.h"
+#include "app/ui/widgets/tiklanirresim.h"
 #include "app/ui/widgets/tradiogroup.h"
 
 #include <QAction>
@@ -12,22 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-// The representative's messaging icon: a click opens the link.
-class MesajSimgesi : public QLabel {
-public:
-    std::function<void()> tiklandi;
-    using QLabel::QLabel;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && tiklandi)
-            tiklandi();
-    }
-};
-
-} // namespace
 
 void SunucuAyarlariGorunumu::goster(const char* name, bool gorunur) {
     const QString n = QLatin1String(name);
@@ -134,17 +119,9 @@ void SunucuAyarlariGorunumu::temsilci(const std::optional<Temsilci>& t) {
     grp->findChild<QLabel*>(QStringLiteral("lblTemsilciAdi"))->setText(t->ad);
     grp->findChild<QLabel*>(QStringLiteral("lblTemsilciCep"))->setText(t->cep);
     grp->findChild<QLabel*>(QStringLiteral("lblTemsilciMail"))->setText(t->mail);
-    auto* simge = grp->findChild<MesajSimgesi*>(QStringLiteral("cxImage2"));
-    if (!simge) {
-        simge = new MesajSimgesi(grp);
-        simge->setObjectName(QStringLiteral("cxImage2"));
-        simge->setFixedSize(40, 40);
-        simge->setPixmap(QIcon(QStringLiteral(":/icons/toolbar/mesaj.svg")).pixmap(36, 36));
-        simge->setCursor(Qt::PointingHandCursor);
-        simge->setToolTip(QStringLiteral("Temsilcinize mesaj gönderin"));
-        grp->layout()->addWidget(simge);
-    }
-    simge->tiklandi = [this, grp] {
+    auto* simge = grp->findChild<TiklanirResim*>(QStringLiteral("cxImage2"));
+    QObject::disconnect(simge, &TiklanirResim::clicked, nullptr, nullptr);
+    QObject::connect(simge, &TiklanirResim::clicked, grp, [this, grp] {
         const QUrl url = mesajBaglantisi(grp->findChild<QLabel*>(QStringLiteral("lblTemsilciCep"))->text());
         if (url.isEmpty())
             return;  // no number, or not a mobile number: nothing to open
@@ -152,5 +129,5 @@ void SunucuAyarlariGorunumu::temsilci(const std::optional<Temsilci>& t) {
             adresAc(url);
         else
             QDesktopServices::openUrl(url);
-    };
+    });
 }
