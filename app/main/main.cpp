@@ -14,7 +14,13 @@
 #include "app/ui/appearance/controlstates.h"
 #include "app/ui/appearance/gridlocalizer.h"
 #include "app/ui/appearance/gridstyles.h"
+#include "app/core/errors/hatapostasi.h"
+#include "app/core/errors/hatayakalayici.h"
+#include "app/core/session/presence.h"
 #include "app/ui/dialogs/dialogmessenger.h"
+#include "app/ui/errors/guardedapplication.h"
+#include "app/ui/errors/hatapenceresi.h"
+#include "app/ui/errors/tfrmhata.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/startup/programoturumu.h"
 
@@ -22,7 +28,7 @@
 #include <QFileInfo>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ParcaSiparis"));
     QApplication::setApplicationName(QStringLiteral("ParcaSiparis"));
     QApplication::setApplicationVersion(QStringLiteral(PS_VERSION_STRING));
@@ -74,6 +80,28 @@ int main(int argc, char** argv) {
         storeControlStates(&main, store);
     };
 
+    // Every exception that escapes an event handler reaches the error handler.
+    TfrmHata::Baglam hataPenceresi;
+    hataPenceresi.ayarlar = &props;
+    hataPenceresi.user = &user;
+    hataPenceresi.posta = HataPostaAyarlari{props.MailSunucu, props.MailPort, props.MailKullanici, props.MailAlici,
+                                            props.MailCaDosyasi};
+    HataYakalayici hataYakalayici(hataYakalayiciBaglami(&main, flags, hataPenceresi, [&] {
+        if (props.ZKTHost)
+            return;  // the reconnect check runs only with the presence service
+        const bool acik = session.giris().BaglantiKontrol();
+        if (!dataModule.TCPClient->isConnected())
+            session.AppUserKontrol();
+        if (!acik) {
+            UyariGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), uyDikkat);
+            flags.girisYapildi = false;
+            main.close();
+        }
+    }));
+    app.setHataYakalayici(&hataYakalayici);
+
     main.show();
-    return app.exec();
+    const int rc = app.exec();
+    app.setHataYakalayici(nullptr);
+    return rc;
 }

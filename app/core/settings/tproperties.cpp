@@ -93,6 +93,14 @@ void TProperties::readInstallation() {
     FUserName = doc.value(connect, s(kKullaniciAnahtari)).value_or(QString());
     FPassword = doc.value(connect, s(kSifreAnahtari)).value_or(QString());
     FDatabase = doc.value(connect, s(kVeritabaniAnahtari)).value_or(QString());
+    const QString posta = s(kPostaBolumu);
+    MailSunucu = doc.value(posta, QStringLiteral("Host")).value_or(QString());
+    MailPort = doc.value(posta, QStringLiteral("Port")).value_or(QStringLiteral("587")).toInt();
+    if (MailPort <= 0)
+        MailPort = 587;
+    MailKullanici = doc.value(posta, QStringLiteral("User")).value_or(QString());
+    MailAlici = doc.value(posta, QStringLiteral("To")).value_or(QString());
+    MailCaDosyasi = doc.value(posta, QStringLiteral("CA")).value_or(QString());
     if (const auto mail = doc.value(s(kPostaBolumu), s(kPostaSifreAnahtari)))
         if (const auto plain = decipher(CipherPurpose::Credentials, FProgramKey, *mail))
             FEmailPass = Kodla6(*plain);

@@ -160,6 +160,14 @@ struct TPropertiesFields {
     bool SepetRehber_HizliCari = false; // SEPET_HIZLICARI
     bool AylikBorcGoster = false;       // AYLIKBORC_GOSTER
 
+    // The support mailbox of the error reports (installation, [Mail]); the
+    // password is FEmailPass.
+    QString MailSunucu;       // Host
+    qint32 MailPort = 587;    // Port
+    QString MailKullanici;    // User
+    QString MailAlici;        // To
+    QString MailCaDosyasi;    // CA: PEM file of the CAs to trust; empty: the system's
+
     // Window parts switched by the server settings; the features that own the
     // parts apply them when they are built.
     bool KatalogButonu = false;                 // ISKATALOG
