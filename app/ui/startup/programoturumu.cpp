@@ -12,7 +12,10 @@
 #include "app/core/settings/programfolder.h"
 #include "app/core/settings/settingserror.h"
 #include "app/core/settings/tproperties.h"
+#include "app/ui/grid/firmaayariuygula.h"
+#include "app/ui/grid/gridlayout.h"
 #include "app/ui/login/sifrepencereleri.h"
+#include "app/ui/rehber/trehber.h"
 #include "app/ui/login/tfrmgirisekrani.h"
 #include "app/ui/mainwindow/auxwindows.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
@@ -206,6 +209,20 @@ void ProgramOturumu::installSteps(TfrmListeMain& main) {
         }
         frameAyarlari(main);
     };
+    s.chooseCustomer = [this, &main] {
+        // Sales reps and staff work for a customer they choose at once; a
+        // cancelled lookup ends the program.
+        if (!m_user.isPlasiyer())
+            return true;
+        QString cari;
+        if (!TRehber::RehberCreate(m_dm.dbSirket, rbCari, true, cari, m_user.PlasiyerCariKisit, &main))
+            return false;
+        m_user.CariKodu = cari;
+        m_user.TerninalNo = 1;
+        return true;
+    };
+    s.readColumnSettings = [this, &main] { GetGridValues(&main, m_dm.dbSirket, m_user, m_props); };
+    s.applyFirmOverrides = [this, &main] { FirmaAyarlariniUygula(&main, m_props.FCompanyBr, m_user); };
     s.rightsAndLocks = [this, &main] {
         if (!m_user.isPlasiyer()) {
             if (const auto y = m_giris.YetkiYukle(m_user.CariKodu, m_user.TerninalNo)) {
