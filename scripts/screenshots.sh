@@ -27,6 +27,14 @@ shot() {
   xdotool type --delay 30 "$password"
   xdotool key Return
   sleep 3
+  if [ "$kind" != musteri ]; then
+    # The customer lookup: list the customers, shoot it, choose the first one.
+    xdotool key Return
+    sleep 2
+    import -window root "$out/cari-secimi-$kind.png"
+    xdotool key Down Return
+    sleep 3
+  fi
   local win
   win=$(xdotool search --onlyvisible --name "." | head -1)
   xdotool windowmove "$win" 0 0 windowsize "$win" 1366 768 2>/dev/null || true

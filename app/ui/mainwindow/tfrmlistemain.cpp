@@ -482,10 +482,15 @@ bool TfrmListeMain::eventFilter(QObject* watched, QEvent* e) {
         if (w && w->isWindow() && w != m_dimmer && w->windowModality() != Qt::NonModal) {
             // Modal begin and end: dim the screen behind modal windows when the setting asks for it.
             m_modalDepth = qMax(0, m_modalDepth + (e->type() == QEvent::Show ? 1 : -1));
-            if (m_settings.ekranKarartma && m_modalDepth > 0)
+            if (m_settings.ekranKarartma && m_modalDepth > 0) {
                 m_dimmer->show();
-            else
+                if (e->type() == QEvent::Show) {
+                    w->raise();  // the dimmer goes behind the modal window, never over it
+                    w->activateWindow();
+                }
+            } else {
                 m_dimmer->hide();
+            }
         }
     } else if (e->type() == QEvent::Wheel) {
         // Over a grid the wheel moves the content one row per step.
