@@ -2,6 +2,7 @@
 
 #include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
+#include "orderdb/demo/sqlexec.h"
 #include "orderdb/functions.h"
 #include "orderdb/schema.h"
 
@@ -20,14 +21,6 @@ struct Handle {
     ~Handle() { sqlite3_close_v2(db); }
 };
 
-void exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
-        sqlite3_free(err);
-        throw db::DbError(msg);
-    }
-}
 
 void openHandle(Handle& h, const QString& path, int flags) {
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.db, flags, nullptr) != SQLITE_OK)
@@ -70,9 +63,9 @@ OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale sca
         try {
             Handle h;
             openHandle(h, tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            exec(h.db, "PRAGMA journal_mode=DELETE");
+            execSql(h.db, "PRAGMA journal_mode=DELETE");
             Schema::upgrade(h.db, [&](sqlite3* db, const QList<int>& versions) {
-                exec(db, QByteArray("INSERT OR REPLACE INTO orderdb_meta VALUES ('demo_scale','" +
+                execSql(db, QByteArray("INSERT OR REPLACE INTO orderdb_meta VALUES ('demo_scale','" +
                                     QByteArray::number(scale.factor) + "')")
                              .constData());
                 SeedContext ctx{db, scale};
@@ -102,7 +95,7 @@ OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale sca
     {
         out.backupPath = QStringLiteral("%1.v%2.yedek").arg(path).arg(out.fromVersion);
         QFile::remove(out.backupPath);
-        exec(h.db, QStringLiteral("VACUUM INTO '%1'").arg(QString(out.backupPath).replace(u'\'', QStringLiteral("''")))
+        execSql(h.db, QStringLiteral("VACUUM INTO '%1'").arg(QString(out.backupPath).replace(u'\'', QStringLiteral("''")))
                        .toUtf8()
                        .constData());
     }

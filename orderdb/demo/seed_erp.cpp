@@ -1,23 +1,11 @@
 #include "app/core/common/sifre.h"
 #include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
+#include "orderdb/demo/sqlexec.h"
 
 #include <sqlite3.h>
 
 namespace orderdb {
-
-namespace {
-
-void exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
-        sqlite3_free(err);
-        throw db::DbError(msg);
-    }
-}
-
-} // namespace
 
 // The ERP side of the demo: the company database's login with its default
 // (empty) password, the ERP user the demo staff carry (NETSIS / netsis), the
@@ -44,12 +32,12 @@ void seedVersion10(SeedContext& ctx) {
         w.row({QStringLiteral("6"), QStringLiteral("A"), 0, QStringLiteral("E")});
         w.row({QStringLiteral("3"), QStringLiteral("A"), 0, QStringLiteral("E")});
     }
-    exec(ctx.db,
+    execSql(ctx.db,
          "INSERT INTO TBLCASABIT (CARI_KOD,CARI_ISIM,CARI_ADRES,CARI_IL,CARI_ILCE,CARI_TEL,PLASIYER_KODU,"
          "KOSULKODU,SUBE_KODU) "
          "SELECT CARI_KOD,CARI_ISIM,ADRES1,IL,ILCE,TELEFON,PLASIYER_KODU,KOSUL_KODU,1 FROM tb_carisabit");
 
-    exec(ctx.db,
+    execSql(ctx.db,
          "INSERT INTO TBLKOSULFIYAT (KOSULKODU,STOK_KODU,SUBE_KODU,FIYAT,ODEGUN,BASTARIH) "
          "SELECT K.KOD, S.STOK_KODU, 1, ROUND(S.SATIS_FIAT1 * K.CARPAN, 2), K.GUN, '2024-01-01 00:00:00.000' "
          "FROM TBLSTSABIT S, (SELECT 'K1' AS KOD, 0.95 AS CARPAN, 30 AS GUN UNION ALL SELECT 'K2', 0.90, 60 "

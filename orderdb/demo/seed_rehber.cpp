@@ -1,5 +1,6 @@
 #include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
+#include "orderdb/demo/sqlexec.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -10,14 +11,6 @@ namespace orderdb {
 
 namespace {
 
-void exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
-        sqlite3_free(err);
-        throw db::DbError(msg);
-    }
-}
 
 class Statement {
 public:
@@ -91,7 +84,7 @@ void stockCodes(SeedContext& ctx) {
             sqlite3_reset(write.handle());
         }
     }
-    exec(ctx.db, "INSERT INTO TB_MARKA (MARKA) SELECT DISTINCT MARKA FROM TBLSTSABIT WHERE IFNULL(MARKA,'') <> ''");
+    execSql(ctx.db, "INSERT INTO TB_MARKA (MARKA) SELECT DISTINCT MARKA FROM TBLSTSABIT WHERE IFNULL(MARKA,'') <> ''");
 }
 
 } // namespace
@@ -100,10 +93,10 @@ void stockCodes(SeedContext& ctx) {
 // locked by the administrator), the catalogue's codes and brands,
 // complementary groups, open baskets and a few orders.
 void seedVersion20(SeedContext& ctx) {
-    exec(ctx.db, "UPDATE tb_carisabit SET kl_baslik='SATIŞ FİYATINIZ', kl_dovizfiat=0, kl_doviztipi=0, kl_isk5=0, "
+    execSql(ctx.db, "UPDATE tb_carisabit SET kl_baslik='SATIŞ FİYATINIZ', kl_dovizfiat=0, kl_doviztipi=0, kl_isk5=0, "
                  "kl_isk6=0, kl_isk7=0, kl_kampanya_fiyati=0");
-    exec(ctx.db, "UPDATE tb_carisabit SET kl_net_maliyet=2, kl_kdv_dahil_net_maliyet=2 WHERE CARI_KOD='B1003'");
-    exec(ctx.db, "UPDATE tb_plasiyer SET kl_baslik='SATIŞ FİYATI', kl_TedarikciDurum=1");
+    execSql(ctx.db, "UPDATE tb_carisabit SET kl_net_maliyet=2, kl_kdv_dahil_net_maliyet=2 WHERE CARI_KOD='B1003'");
+    execSql(ctx.db, "UPDATE tb_plasiyer SET kl_baslik='SATIŞ FİYATI', kl_TedarikciDurum=1");
     stockCodes(ctx);
     {
         RowWriter w(ctx.db, "TB_TAMAMLAYICI_URUN", "TAMAMLAYICI_ID,ACIKLAMA");
