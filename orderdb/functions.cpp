@@ -3,6 +3,7 @@
 #include "orderdb/engine/sqlitevalues.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace orderdb {
@@ -27,6 +28,57 @@ QString foldTurkish(const QString& text) {
         }
     }
     return out;
+}
+
+namespace {
+
+bool isBlank(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
+
+} // namespace
+
+QString aramaMetni(const QString& text) {
+    const QString folded = foldTurkish(text);
+    QString out;
+    out.reserve(folded.size());
+    for (QChar c : folded)
+        if (c != u'.' && c != u'-' && !isBlank(c))
+            out += c;
+    return out;
+}
+
+QStringList aramaKelimeleri(const QString& text) {
+    QStringList out;
+    QString word;
+    for (QChar c : QString(text + u' ')) {
+        if (!isBlank(c)) {
+            word += c;
+            continue;
+        }
+        const QString w = aramaMetni(word);
+        if (!w.isEmpty())
+            out << w;
+        word.clear();
+    }
+    return out;
+}
+
+const char* stokDurumKodu(double bakiye, double asgari, int gelen, char tedarikTipi) {
+    if (bakiye > 0)
+        return bakiye > asgari ? "1VAR" : "2KRT";
+    if (gelen >= 2)
+        return "3MAL";
+    if (gelen == 1)
+        return "3YOL";
+    if (tedarikTipi == 'S' || tedarikTipi == 's')
+        return "4SU";
+    if (tedarikTipi == 'A' || tedarikTipi == 'a')
+        return "3ARA";
+    return "5YOK";
+}
+
+double kurus(double tutar) {
+    // The nudge keeps an amount like 1.005, stored as 1.00499..., on the side it was written.
+    return std::round(tutar * 100.0 + (tutar >= 0 ? 1e-7 : -1e-7)) / 100.0;
 }
 
 namespace {
@@ -159,6 +211,27 @@ void engChange(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, foldTurkish(textArg(argv[0])));
 }
 
+void aramaMetniFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return resultText(ctx, QString());
+    resultText(ctx, aramaMetni(textArg(argv[0])));
+}
+
+void stokDurum(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    // Called for every row of a search: no conversions beyond the SQLite values.
+    const unsigned char* tip = sqlite3_value_text(argv[3]);
+    const char t = tip && tip[0] && !tip[1] ? char(tip[0]) : '\0';
+    sqlite3_result_text(ctx, stokDurumKodu(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1]),
+                                           sqlite3_value_int(argv[2]), t),
+                        -1, SQLITE_STATIC);
+}
+
+void kurusFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, kurus(sqlite3_value_double(argv[0])));
+}
+
 struct Fn {
     const char* name;
     int args;
@@ -179,6 +252,9 @@ const Fn kFunctions[] = {
     {"DAY", 1, datePiece<2>, true},
     {"af_EngChange", 2, engChange, true},
     {"af_EngChange", 1, engChange, true},
+    {"af_AramaMetni", 1, aramaMetniFn, true},
+    {"af_StokDurum", 4, stokDurum, true},
+    {"af_Kurus", 1, kurusFn, true},
 };
 
 } // namespace

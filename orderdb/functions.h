@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 
@@ -14,5 +15,22 @@ void registerFunctions(sqlite3* db);
 // af_EngChange: folds Turkish letters, their Western single-byte look-alikes
 // (Þ, Ý, Ð) and case, so "şişli", "ŞİŞLİ" and "ÞÝÞLÝ" all give "SISLI".
 QString foldTurkish(const QString& text);
+
+// af_AramaMetni: the form the product search compares: folded as
+// af_EngChange folds, without blanks, dots, dashes and control characters,
+// so "0 986-494.123" and "0986494123" meet, and "şanzıman" meets "ŞANZIMAN".
+QString aramaMetni(const QString& text);
+// The words of a search text (split at blanks and control characters), each
+// in the form of aramaMetni; empty words are left out.
+QStringList aramaKelimeleri(const QString& text);
+
+// af_StokDurum: a store's stock-state code from its balance, the product's
+// critical quantity, its open incoming order lines (0 none, 1 on the way,
+// 2 due, at goods receipt) and its supply kind ('S' on order, 'A' call us):
+// "1VAR", "2KRT", "3MAL", "3YOL", "4SU", "3ARA" or "5YOK".
+const char* stokDurumKodu(double bakiye, double asgari, int gelen, char tedarikTipi);
+
+// af_Kurus: an amount rounded to kuruş (two decimals), halves away from zero.
+double kurus(double tutar);
 
 } // namespace orderdb

@@ -50,6 +50,7 @@ void seedVersion3(SeedContext& ctx);
 void seedVersion4(SeedContext& ctx);
 void seedVersion10(SeedContext& ctx);
 void seedVersion20(SeedContext& ctx);
+void seedVersion30(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -61,6 +62,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {4, seedVersion4},
         {10, seedVersion10},
         {20, seedVersion20},
+        {30, seedVersion30},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

@@ -1,28 +1,32 @@
+#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
+#include "orderdb/demo/katalogverisi.h"
 
 #include <QDateTime>
+#include <sqlite3.h>
 
 namespace orderdb {
 
 namespace {
 
-const char* const kParts[] = {"FREN BALATASI ÖN", "FREN BALATASI ARKA", "FREN DİSKİ", "YAĞ FİLTRESİ", "HAVA FİLTRESİ",
-                              "POLEN FİLTRESİ", "YAKIT FİLTRESİ", "TRİGER SETİ", "DEVİRDAİM POMPASI", "AMORTİSÖR ÖN",
-                              "AMORTİSÖR ARKA", "ROTİL", "ROT BAŞI", "SALINCAK", "DEBRİYAJ SETİ", "BUJİ",
-                              "ATEŞLEME BOBİNİ", "RADYATÖR", "TERMOSTAT", "V KAYIŞI", "SİLECEK SÜPÜRGESİ",
-                              "FAR AMPULÜ", "MOTOR TAKOZU", "AKS KÖRÜĞÜ", "TEKER RULMANI"};
-const char* const kBrands[] = {"BOSCH", "VALEO", "MANN", "SACHS", "LEMFÖRDER", "FEBİ", "TRW", "NGK",
-                               "GATES", "SKF", "DELPHİ", "MAHLE", "BREMBO", "CONTİNENTAL"};
-const char* const kVehicles[] = {"FİAT DOBLO 1.3 MJT", "RENAULT CLİO IV 1.5 DCİ", "FORD FOCUS III 1.6 TDCİ",
-                                 "VW PASSAT B8 2.0 TDİ", "TOYOTA COROLLA 1.4 D4D", "HYUNDAİ İ20 1.4",
-                                 "OPEL ASTRA J 1.6", "PEUGEOT 301 1.6 HDİ", "DACİA DUSTER 1.5 DCİ",
-                                 "MERCEDES SPRİNTER 313"};
-const char* const kGroups[] = {"FREN", "FİLTRE", "MOTOR", "SÜSPANSİYON", "ELEKTRİK", "ŞANZIMAN", "SOĞUTMA"};
+void exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        sqlite3_free(err);
+        throw db::DbError(msg);
+    }
+}
 
 } // namespace
 
+// The distributor's branches and the ERP's stock master: the demo catalogue's
+// codes, names, OEM codes, group codes and list prices (the catalogue step of
+// version 30 adds the rest of each product from the same stream).
 void seedVersion1(SeedContext& ctx) {
-    DemoRandom rnd(1);
+    // The catalogue is written in one transaction: keep it in memory until
+    // the commit (up to 1 GB, which the million-product catalogue needs).
+    exec(ctx.db, "PRAGMA cache_size = -1048576");
     {
         RowWriter w(ctx.db, "TB_AYARLAR", "ID,SUBE_KODU,DEPO_KODU,SUBE_ADI");
         w.row({1, 1, 20, QStringLiteral("MERKEZ DEPO")});
@@ -32,19 +36,23 @@ void seedVersion1(SeedContext& ctx) {
         w.row({1, 20, QStringLiteral("MERKEZ DEPO")});
         w.row({2, 30, QStringLiteral("ANKARA ŞUBE")});
     }
-    RowWriter w(ctx.db, "TBLSTSABIT",
-                "STOK_KODU,STOK_ADI,GRUP_KODU,URETICI_KODU,SATIS_FIAT1,KDV_ORANI,KAYITTARIHI");
-    const QDateTime base(QDate(2024, 1, 1), QTime(9, 0));
-    for (int i = 0; i < ctx.scale.products(); ++i) {
-        const char* part = rnd.pick(kParts);
-        const char* brand = rnd.pick(kBrands);
-        const char* vehicle = rnd.pick(kVehicles);
-        const QString code = QStringLiteral("%1-%2").arg(QString::fromUtf8(brand).left(3)).arg(100000 + i, 6, 10, QLatin1Char('0'));
-        const QString oem = QStringLiteral("%1 %2 %3").arg(rnd.between(1, 99)).arg(rnd.between(100, 999)).arg(rnd.between(1000, 9999));
-        const QString name = QString::fromUtf8(part) + u' ' + QString::fromUtf8(vehicle) + u' ' + QString::fromUtf8(brand);
-        w.row({code, name, QString::fromUtf8(rnd.pick(kGroups)), oem, rnd.money(45, 4800), 20.0,
-               base.addSecs(qint64(i) * 37)});
+    // Gathered first and moved in one statement: the stock master's triggers
+    // (the search index) then run inside a single statement.
+    exec(ctx.db, "CREATE TEMP TABLE ps_urun (STOK_KODU, STOK_ADI, GRUP_KODU, URETICI_KODU, OLCU_BR1, SATIS_FIAT1, "
+                 "KDV_ORANI, KAYITTARIHI)");
+    {
+        RowWriter w(ctx.db, "temp.ps_urun",
+                    "STOK_KODU,STOK_ADI,GRUP_KODU,URETICI_KODU,OLCU_BR1,SATIS_FIAT1,KDV_ORANI,KAYITTARIHI");
+        // Counted in UTC: the same times on every machine, whatever its time zone.
+        const QDateTime base(QDate(2024, 1, 1), QTime(9, 0), Qt::UTC);
+        katalog::UrunUretici uretici;
+        for (int i = 0; i < ctx.scale.products(); ++i) {
+            const katalog::Urun u = uretici.sonraki();
+            w.row({u.kod, u.ad, u.grupKodu, u.oem, u.birim, u.fiyat, 20.0, base.addSecs(qint64(i) * 37)});
+        }
     }
+    exec(ctx.db, "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, GRUP_KODU, URETICI_KODU, OLCU_BR1, SATIS_FIAT1, KDV_ORANI, "
+                 "KAYITTARIHI) SELECT * FROM temp.ps_urun ORDER BY rowid; DROP TABLE temp.ps_urun");
 }
 
 } // namespace orderdb

@@ -1,9 +1,10 @@
 #include "orderdb/engine/procedures.h"
+#include "orderdb/procedures/katalogarama.h"
 
 namespace orderdb {
 
 // Procedures that SQL cannot say are written in C++ and registered here, one
 // registration function per subject as they arrive.
-void registerNativeProcedures(ProcedureRegistry& registry) { Q_UNUSED(registry); }
+void registerNativeProcedures(ProcedureRegistry& registry) { registerKatalogProcedures(registry); }
 
 } // namespace orderdb

@@ -1,0 +1,2 @@
+-- The main categories: code, name.
+SELECT KOD, ACIKLAMA FROM TB_ANAKATEGORI ORDER BY KOD;

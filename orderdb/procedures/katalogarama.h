@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/core/db/types.h"
+
+#include <QHash>
+
+namespace orderdb {
+
+class ProcedureRegistry;
+
+// The catalogue search of ap_Liste / ap_ListeNew and the one-product view of
+// ap_StokBilgiGetir, built as one SQLite statement from the criteria that
+// are given. Every value travels as a parameter.
+//
+// Matching:
+// - METIN, the quick text, folded as af_EngChange folds and without blanks,
+//   dots and dashes (af_AramaMetni): found inside a stock code or an OEM
+//   code, where it also brings that product's equivalents (same
+//   MUADIL_GRUP); or every word of it found inside the name. A text under
+//   three characters only finds a stock or OEM code equal to it.
+// - MARKA the brand, ARACMARKA / ARACMODEL a vehicle the product fits, all
+//   folded; ANAGRUP a main category (a trailing "%" makes it a prefix;
+//   without it the value also finds OEM codes, which the installations that
+//   search by OEM code send here), ALTGRUP1 a sub category or the ERP group
+//   code (likewise sent by those installations), ALTGRUP2 the second sub
+//   group; MUADIL an
+//   equivalence group; TAMAMLAYICI a list of quoted stock codes " ('A','B')"
+//   (TurkceCevir forms allowed), a complementary group's number or one code;
+//   STOKDURUM "S1".."S7", the state of the first store; KMP products in a
+//   campaign running now; YENI new products.
+// - A customer (ISPLASIYER false) does not see products closed to customers.
+// - No criterion: no rows. At most kListeSatirSiniri rows, by stock code.
+//
+// Prices for CARIKOD: the list price, or the customer's condition price
+// (TBLKOSULFIYAT, the distributor's branch) as the base; the seven discounts
+// from TB_ISKONTO; a net-price campaign replaces the net price, a percentage
+// campaign is the sixth discount. sizin_fiat is the list price times the
+// customer's kl_carpan, ISKFIAT the net price times kl_iskcarpan.
+// Stock states and balances are those of the three search stores
+// (TB_ARAMADEPO, in column order); stok_bakiye3 is their sum.
+inline constexpr int kListeSatirSiniri = 1000;
+
+struct KatalogSorgusu {
+    QString sql;
+    db::ParamList params;
+};
+
+// `degerler`: the procedure's arguments by upper-case name (as ProcCall holds
+// them). `resimli` adds the picture column STOK_IMG.
+KatalogSorgusu listeSorgusu(const QHash<QString, QVariant>& degerler, bool resimli);
+KatalogSorgusu stokBilgiSorgusu(const QString& stokKodu, const QString& cariKod);
+
+void registerKatalogProcedures(ProcedureRegistry& registry);
+
+} // namespace orderdb

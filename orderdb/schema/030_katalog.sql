@@ -1,0 +1,275 @@
+-- The catalogue the product search reads: the stock master's catalogue
+-- fields, categories, vehicles and fitments, the stores' balances, customer
+-- discounts, campaigns, pictures, notes and supplier stock, the search
+-- index, the exchange rates and the search log.
+
+-- Catalogue fields of the stock master.
+--   ANA_GRUP, ALT_GRUP1, ALT_GRUP2  main category, sub category, second sub group
+--   ARAC_ACIKLAMA                   the vehicles the product fits, as the lists show them
+--   BR1_PAYDA, BR2_PAYDA            minimum order quantity, pieces per box
+--   DOVIZ_TIPI, DOVIZ_FIAT          price currency (TB_DOVIZ, 0 Turkish lira) and foreign price
+--   ASGARI_STOK, AZAMI_STOK         critical and maximum quantity of a store
+--   TEDARIK_TIPI                    '' kept in stock, 'S' brought in on order, 'A' call the distributor
+--   YENI_URUN                       new product
+--   MUSTERIYE_KAPALI                listed to sales reps and staff only
+--   RENK                            row colour 1..3 of the lists, 0 none
+--   PUAN                            loyalty points per unit
+--   ISK_KISIT                       largest pocket discount a sales rep may give, percent
+--   UYARI                           warning asked before the product is ordered
+ALTER TABLE TBLSTSABIT ADD COLUMN ANA_GRUP TEXT NOT NULL DEFAULT '' COLLATE NOCASE;
+ALTER TABLE TBLSTSABIT ADD COLUMN ALT_GRUP1 TEXT NOT NULL DEFAULT '' COLLATE NOCASE;
+ALTER TABLE TBLSTSABIT ADD COLUMN ALT_GRUP2 TEXT NOT NULL DEFAULT '' COLLATE NOCASE;
+ALTER TABLE TBLSTSABIT ADD COLUMN ARAC_ACIKLAMA TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLSTSABIT ADD COLUMN ACIKLAMA TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLSTSABIT ADD COLUMN ACIKLAMA1 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLSTSABIT ADD COLUMN ACIKLAMA2 TEXT NOT NULL DEFAULT '';
+ALTER TABLE TBLSTSABIT ADD COLUMN BR1_PAYDA FLOAT NOT NULL DEFAULT 1;
+ALTER TABLE TBLSTSABIT ADD COLUMN BR2_PAYDA FLOAT NOT NULL DEFAULT 1;
+ALTER TABLE TBLSTSABIT ADD COLUMN DOVIZ_TIPI INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN DOVIZ_FIAT FLOAT NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN ASGARI_STOK FLOAT NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN AZAMI_STOK FLOAT NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN TEDARIK_TIPI TEXT NOT NULL DEFAULT '' COLLATE NOCASE;
+ALTER TABLE TBLSTSABIT ADD COLUMN YENI_URUN BIT NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN MUSTERIYE_KAPALI BIT NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN RENK INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN PUAN FLOAT NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN ISK_KISIT FLOAT NOT NULL DEFAULT 0;
+ALTER TABLE TBLSTSABIT ADD COLUMN UYARI TEXT NOT NULL DEFAULT '';
+
+CREATE INDEX IX_TBLSTSABIT_MARKA ON TBLSTSABIT (MARKA);
+CREATE INDEX IX_TBLSTSABIT_KATEGORI ON TBLSTSABIT (ANA_GRUP, ALT_GRUP1);
+CREATE INDEX IX_TBLSTSABIT_ALTGRUP1 ON TBLSTSABIT (ALT_GRUP1);
+CREATE INDEX IX_TBLSTSABIT_ALTGRUP2 ON TBLSTSABIT (ALT_GRUP2);
+CREATE INDEX IX_TBLSTSABIT_TEDARIK ON TBLSTSABIT (TEDARIK_TIPI);
+CREATE INDEX IX_TBLSTSABIT_YENI ON TBLSTSABIT (YENI_URUN) WHERE YENI_URUN = 1;
+-- An equivalence group's members without reading their rows (the search's
+-- equivalents marker).
+CREATE INDEX IX_TBLSTSABIT_MUADIL_STOK ON TBLSTSABIT (MUADIL_GRUP, STOK_KODU, MUSTERIYE_KAPALI);
+
+-- The ERP's extra stock fields; KULL1S is the shelf code.
+CREATE TABLE TBLSTSABITEK (
+    STOK_KODU TEXT PRIMARY KEY COLLATE NOCASE,
+    KULL1S TEXT, KULL2S TEXT, KULL3S TEXT, KULL4S TEXT,
+    KULL5S TEXT, KULL6S TEXT, KULL7S TEXT, KULL8S TEXT
+);
+
+-- Categories: main categories, their sub categories (ANA_KOD the main
+-- category's code) and the independent second sub group.
+CREATE TABLE TB_ANAKATEGORI (
+    KOD      TEXT PRIMARY KEY COLLATE NOCASE,
+    ACIKLAMA TEXT NOT NULL
+);
+CREATE TABLE TB_ALTKATEGORI (
+    KOD      TEXT PRIMARY KEY COLLATE NOCASE,
+    ANA_KOD  TEXT NOT NULL COLLATE NOCASE,
+    ACIKLAMA TEXT NOT NULL
+);
+CREATE INDEX IX_TB_ALTKATEGORI_ANA ON TB_ALTKATEGORI (ANA_KOD);
+CREATE TABLE TB_ALTKATEGORI2 (
+    KOD      TEXT PRIMARY KEY COLLATE NOCASE,
+    ACIKLAMA TEXT NOT NULL
+);
+
+-- Vehicle makes and models, and the vehicles each product fits. A fitment
+-- row carries the product's brand, so a brand-and-vehicle search reads only
+-- that brand's rows of the vehicle; the triggers below keep it current.
+CREATE TABLE TB_ARAC (
+    ARAC_ID INTEGER PRIMARY KEY,
+    MARKA   TEXT NOT NULL COLLATE NOCASE,
+    MODEL   TEXT NOT NULL COLLATE NOCASE,
+    UNIQUE (MARKA, MODEL)
+);
+CREATE TABLE TB_STOKARAC (
+    ARAC_ID   INTEGER NOT NULL,
+    MARKA     TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    STOK_KODU TEXT NOT NULL COLLATE NOCASE,
+    PRIMARY KEY (ARAC_ID, MARKA, STOK_KODU)
+) WITHOUT ROWID;
+CREATE INDEX IX_TB_STOKARAC_STOK ON TB_STOKARAC (STOK_KODU, ARAC_ID);
+
+CREATE TRIGGER TR_TB_STOKARAC_MARKA AFTER INSERT ON TB_STOKARAC WHEN NEW.MARKA = ''
+BEGIN
+    UPDATE TB_STOKARAC SET MARKA = IFNULL((SELECT MARKA FROM TBLSTSABIT WHERE STOK_KODU = NEW.STOK_KODU), '')
+    WHERE ARAC_ID = NEW.ARAC_ID AND MARKA = '' AND STOK_KODU = NEW.STOK_KODU;
+END;
+CREATE TRIGGER TR_TBLSTSABIT_ARAC_MARKA AFTER UPDATE OF MARKA ON TBLSTSABIT
+WHEN IFNULL(OLD.MARKA, '') <> IFNULL(NEW.MARKA, '')
+BEGIN
+    UPDATE TB_STOKARAC SET MARKA = IFNULL(NEW.MARKA, '') WHERE STOK_KODU = NEW.STOK_KODU;
+END;
+
+-- The stores the search shows, in column order (stok_durum, stok_durum1,
+-- stok_durum2), and each product's movement totals per store.
+CREATE TABLE TB_ARAMADEPO (
+    SIRA      INTEGER PRIMARY KEY CHECK (SIRA BETWEEN 0 AND 2),
+    DEPO_KODU INTEGER NOT NULL,
+    DEPO_ADI  TEXT NOT NULL
+);
+CREATE TABLE TB_STOKDEPO (
+    STOK_KODU TEXT NOT NULL COLLATE NOCASE,
+    DEPO_KODU INTEGER NOT NULL,
+    GIRIS_MIK FLOAT NOT NULL DEFAULT 0,
+    CIKIS_MIK FLOAT NOT NULL DEFAULT 0,
+    PRIMARY KEY (STOK_KODU, DEPO_KODU)
+) WITHOUT ROWID;
+
+-- Open order lines of the ERP: not closed ('P'), not fully delivered.
+-- STHAR_GCKOD 'G' incoming (purchase) lines, 'C' customers' orders.
+CREATE VIEW VW_ACIK_SIPARIS_KALEM AS
+SELECT * FROM TBLSIPATRA
+WHERE STHAR_HTUR = 'H'
+  AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL)) AND (L_YEDEK9 <> -1))
+       OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL)) AND (L_YEDEK9 = -1)))
+  AND IFNULL(C_YEDEK6, '') <> 'P';
+
+-- Customer discounts. A row applies to a customer (CARI_KOD) or to every
+-- customer of a condition code (KOSUL_KODU), to one brand and one main
+-- category or to all ('' = any), while it is valid. Each of the seven rates
+-- comes from the most specific applicable row that sets it (NULL = not set):
+-- customer before brand before category before condition code.
+CREATE TABLE TB_ISKONTO (
+    ISKONTO_ID INTEGER PRIMARY KEY,
+    CARI_KOD   TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    KOSUL_KODU TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    MARKA      TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    ANA_GRUP   TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    ISK1 FLOAT, ISK2 FLOAT, ISK3 FLOAT, ISK4 FLOAT, ISK5 FLOAT, ISK6 FLOAT, ISK7 FLOAT,
+    BASTARIH   DATETIME,
+    BITTARIH   DATETIME
+);
+CREATE INDEX IX_TB_ISKONTO_CARI ON TB_ISKONTO (CARI_KOD, KOSUL_KODU);
+
+-- Campaigns: TIPI 1 a net price (FIYAT), 2 a percentage (ORAN) that becomes
+-- the sixth discount; open-ended when BITTARIH is NULL.
+CREATE TABLE TB_KAMPANYA (
+    KAMPANYA_ID INTEGER PRIMARY KEY,
+    STOK_KODU   TEXT NOT NULL COLLATE NOCASE,
+    TIPI        INTEGER NOT NULL CHECK (TIPI IN (1, 2)),
+    FIYAT       FLOAT NOT NULL DEFAULT 0,
+    ORAN        FLOAT NOT NULL DEFAULT 0,
+    ACIKLAMA    TEXT,
+    BASTARIH    DATETIME NOT NULL,
+    BITTARIH    DATETIME
+);
+CREATE INDEX IX_TB_KAMPANYA_STOK ON TB_KAMPANYA (STOK_KODU, BASTARIH);
+
+-- Members of the complementary-product groups (TB_TAMAMLAYICI_URUN), and
+-- for a product the groups it belongs to.
+CREATE TABLE tb_tamamlayici_urundetay (
+    tamamlayici_id INTEGER NOT NULL,
+    stok_kodu      TEXT NOT NULL COLLATE NOCASE,
+    PRIMARY KEY (tamamlayici_id, stok_kodu)
+) WITHOUT ROWID;
+CREATE INDEX IX_tb_tamamlayici_urundetay_STOK ON tb_tamamlayici_urundetay (stok_kodu);
+CREATE VIEW vw_tamamlayici_grupstok AS
+SELECT d.stok_kodu, d.tamamlayici_id, g.ACIKLAMA AS aciklama
+FROM tb_tamamlayici_urundetay d JOIN TB_TAMAMLAYICI_URUN g ON g.TAMAMLAYICI_ID = d.tamamlayici_id;
+
+-- Documents of the ERP kept per code; for a stock code, its pictures.
+CREATE TABLE TBLEVRAK (
+    INCKEYNO INTEGER PRIMARY KEY AUTOINCREMENT,
+    KOD      TEXT NOT NULL COLLATE NOCASE,
+    DOSYAADI TEXT NOT NULL,
+    BILGI    BLOB
+);
+CREATE INDEX IX_TBLEVRAK_KOD ON TBLEVRAK (KOD);
+
+-- A product's long information text, its short stock note and the
+-- supplier's (factory's) stock as last reported.
+CREATE TABLE TBLSTOKBIL (
+    STOK_KODU TEXT PRIMARY KEY COLLATE NOCASE,
+    BILGI     TEXT
+);
+CREATE TABLE TB_STOKNOT (
+    STOK_KODU    TEXT PRIMARY KEY COLLATE NOCASE,
+    NOTU         TEXT NOT NULL,
+    KAYIT_TARIHI DATETIME
+);
+CREATE TABLE TB_TEDARIKCISTOK (
+    STOK_KODU    TEXT PRIMARY KEY COLLATE NOCASE,
+    MIKTAR       FLOAT NOT NULL DEFAULT 0,
+    TEMIN_GUN    INTEGER NOT NULL DEFAULT 0,
+    GUNCELLEME   DATETIME
+);
+
+-- Exchange rates by currency id (DOVIZ_TIPI of the stock master).
+CREATE TABLE TB_DOVIZ (
+    DOVIZ_ID       INTEGER PRIMARY KEY,
+    DOVIZ_KODU     TEXT NOT NULL COLLATE NOCASE,
+    DOVIZ_ACIKLAMA TEXT NOT NULL,
+    DOVIZ_DEGER    FLOAT NOT NULL DEFAULT 0,
+    TARIH          DATETIME
+);
+
+-- Every executed search.
+CREATE TABLE TB_ARAMA (
+    ID         INTEGER PRIMARY KEY AUTOINCREMENT,
+    KULLID     TEXT COLLATE NOCASE,
+    TERMINALNO INTEGER,
+    KISIT1     TEXT,
+    SONUC      INTEGER,
+    AKTIFSURE  FLOAT,
+    ZAMANI     DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))
+);
+CREATE INDEX IX_TB_ARAMA_ZAMAN ON TB_ARAMA (ZAMANI);
+
+-- A customer's condition price valid on a day, newest first.
+CREATE INDEX IX_TBLKOSULFIYAT_TARIH ON TBLKOSULFIYAT (KOSULKODU, STOK_KODU, SUBE_KODU, BASTARIH);
+
+-- A customer's purchases by product and date (the purchase markers).
+CREATE INDEX IX_TBLSTHAR_CARI_STOK ON TBLSTHAR (STHAR_CARIKOD, STOK_KODU, STHAR_TARIH);
+
+-- The search index: stock and OEM codes, and names, folded and without
+-- blanks, dots and dashes (af_AramaMetni), in trigrams. Rows share the
+-- stock master's rowid, which VACUUM keeps for a table with indexes.
+CREATE VIRTUAL TABLE TB_STOKARAMA_KOD USING fts5(KOD, OEM, tokenize = 'trigram', detail = 'none', columnsize = 0);
+CREATE VIRTUAL TABLE TB_STOKARAMA_AD USING fts5(AD, tokenize = 'trigram', detail = 'none', columnsize = 0);
+-- A large load (a new catalogue) is gathered in memory before it is written.
+INSERT INTO TB_STOKARAMA_KOD (TB_STOKARAMA_KOD, rank) VALUES ('hashsize', 33554432);
+INSERT INTO TB_STOKARAMA_AD (TB_STOKARAMA_AD, rank) VALUES ('hashsize', 33554432);
+
+INSERT INTO TB_STOKARAMA_KOD (rowid, KOD, OEM)
+SELECT rowid, af_AramaMetni(STOK_KODU), af_AramaMetni(URETICI_KODU) FROM TBLSTSABIT;
+INSERT INTO TB_STOKARAMA_AD (rowid, AD) SELECT rowid, af_AramaMetni(STOK_ADI) FROM TBLSTSABIT;
+
+CREATE TRIGGER TR_TBLSTSABIT_ARAMA_EKLE AFTER INSERT ON TBLSTSABIT
+BEGIN
+    INSERT OR REPLACE INTO TB_STOKARAMA_KOD (rowid, KOD, OEM)
+    VALUES (NEW.rowid, af_AramaMetni(NEW.STOK_KODU), af_AramaMetni(NEW.URETICI_KODU));
+    INSERT OR REPLACE INTO TB_STOKARAMA_AD (rowid, AD) VALUES (NEW.rowid, af_AramaMetni(NEW.STOK_ADI));
+END;
+CREATE TRIGGER TR_TBLSTSABIT_ARAMA_KOD AFTER UPDATE OF STOK_KODU, URETICI_KODU ON TBLSTSABIT
+BEGIN
+    INSERT OR REPLACE INTO TB_STOKARAMA_KOD (rowid, KOD, OEM)
+    VALUES (NEW.rowid, af_AramaMetni(NEW.STOK_KODU), af_AramaMetni(NEW.URETICI_KODU));
+END;
+CREATE TRIGGER TR_TBLSTSABIT_ARAMA_AD AFTER UPDATE OF STOK_ADI ON TBLSTSABIT
+BEGIN
+    INSERT OR REPLACE INTO TB_STOKARAMA_AD (rowid, AD) VALUES (NEW.rowid, af_AramaMetni(NEW.STOK_ADI));
+END;
+CREATE TRIGGER TR_TBLSTSABIT_ARAMA_SIL AFTER DELETE ON TBLSTSABIT
+BEGIN
+    DELETE FROM TB_STOKARAMA_KOD WHERE rowid = OLD.rowid;
+    DELETE FROM TB_STOKARAMA_AD WHERE rowid = OLD.rowid;
+END;
+
+-- The catalogue as the lookups and lists join it (replaces the view of the
+-- lookup dialogs, whose columns stay): stok_durum and stok_bakiye are the
+-- first search store's.
+DROP VIEW vw_liste;
+CREATE VIEW VW_LISTE AS
+SELECT s.STOK_KODU AS stok_kodu, s.STOK_ADI AS stok_adi, s.GRUP_KODU AS grup_kodu, s.KOD_1 AS kod_1,
+       s.KOD_2 AS kod_2, s.MUADIL_GRUP, s.MARKA, s.URETICI_KODU, s.OLCU_BR1 AS olcu_br1, s.SATIS_FIAT1,
+       s.ANA_GRUP, s.ALT_GRUP1, s.ALT_GRUP2, s.ARAC_ACIKLAMA AS arac_marka,
+       (SELECT IFNULL(SUM(GIRIS_MIK - CIKIS_MIK), 0) FROM TB_STOKDEPO
+         WHERE STOK_KODU = s.STOK_KODU AND DEPO_KODU = (SELECT DEPO_KODU FROM TB_ARAMADEPO WHERE SIRA = 0)) AS stok_bakiye,
+       af_StokDurum(
+           (SELECT IFNULL(SUM(GIRIS_MIK - CIKIS_MIK), 0) FROM TB_STOKDEPO
+             WHERE STOK_KODU = s.STOK_KODU AND DEPO_KODU = (SELECT DEPO_KODU FROM TB_ARAMADEPO WHERE SIRA = 0)),
+           s.ASGARI_STOK,
+           (SELECT MAX(CASE WHEN STHAR_TESTAR <= GETDATE() THEN 2 ELSE 1 END) FROM VW_ACIK_SIPARIS_KALEM
+             WHERE STOK_KODU = s.STOK_KODU AND STHAR_GCKOD = 'G'
+               AND DEPO_KODU = (SELECT DEPO_KODU FROM TB_ARAMADEPO WHERE SIRA = 0)),
+           s.TEDARIK_TIPI) AS stok_durum
+FROM TBLSTSABIT s;
