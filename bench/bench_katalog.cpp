@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -33,6 +34,10 @@ db::Database& database() {
     static db::Database d(QStringLiteral("dbSirket"));
     if (!d.isOpen()) {
         const QString path = dosya();
+        // Another run making the same file at the same time waits for it.
+        QLockFile kilit(path + QStringLiteral(".kilit"));
+        kilit.setStaleLockTime(0);
+        kilit.lock();
         if (!QFileInfo::exists(path)) {
             QElapsedTimer t;
             t.start();
@@ -103,7 +108,8 @@ void procedure(benchmark::State& state, Arama (*arama)()) {
     state.counters["rows"] = double(satir);
 }
 
-// The procedure's final statement, prepared once, bound by name, every cell read.
+// The procedure's final statement, prepared once, its values bound on every run and
+// every cell read as the engine reads them.
 void dogrudan(benchmark::State& state, Arama (*arama)()) {
     auto* engine = static_cast<orderdb::EmbeddedEngine*>(database().engine());
     const orderdb::KatalogSorgusu q = orderdb::listeSorgusu(arama().degerler(), false);

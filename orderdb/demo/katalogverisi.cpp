@@ -311,9 +311,7 @@ void UrunUretici::yeniAile() {
         const size_t markaNo = size_t(it - markaListesi.begin());
         const Marka& marka = *it;
         Urun u;
-        u.aile = aileNo;
         u.aileninIlki = i == 0;
-        u.kalite = marka.kalite;
         u.marka = QString::fromUtf8(marka.ad);
         // Each brand's part numbers: a bijection of its running count, so they never repeat.
         const quint64 sayac = quint64(m_markaSayaci[markaNo]++);

@@ -56,9 +56,7 @@ struct Urun {
     int dovizTipi = 0, br1Payda = 1, br2Payda = 1, renk = 0;
     bool yeni = false, kapali = false;
     QList<int> araclar;  // TB_ARAC ids, the first one the vehicle in the name
-    int aile = 0;  // family number
     bool aileninIlki = false;
-    int kalite = 1;  // of the brand
 };
 
 // Exchange rates the demo prices were made with (TB_DOVIZ 1 and 2).

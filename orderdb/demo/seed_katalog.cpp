@@ -2,6 +2,7 @@
 #include "orderdb/demo/generator.h"
 #include "orderdb/demo/katalogresmi.h"
 #include "orderdb/demo/katalogverisi.h"
+#include "orderdb/demo/sqlexec.h"
 #include "orderdb/engine/sqlitevalues.h"
 #include "orderdb/functions.h"
 
@@ -15,15 +16,6 @@
 namespace orderdb {
 
 namespace {
-
-void exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
-        sqlite3_free(err);
-        throw db::DbError(msg);
-    }
-}
 
 // One prepared statement run many times with positional values.
 class Komut {
@@ -144,11 +136,12 @@ void urunler(SeedContext& ctx, Urunler& out) {
     // The stock master's fields, fitments and balances are gathered first
     // and written by one statement each (the tables have triggers, and one
     // statement keeps their bookkeeping to one pass).
-    exec(ctx.db, "CREATE TEMP TABLE ps_katalog (rid INTEGER PRIMARY KEY, MARKA, MUADIL_GRUP, ANA_GRUP, ALT_GRUP1, "
-                 "ALT_GRUP2, ARAC_ACIKLAMA, ACIKLAMA, ACIKLAMA1, ACIKLAMA2, BR1_PAYDA, BR2_PAYDA, DOVIZ_TIPI, DOVIZ_FIAT, "
-                 "ASGARI_STOK, AZAMI_STOK, TEDARIK_TIPI, YENI_URUN, MUSTERIYE_KAPALI, RENK, PUAN, ISK_KISIT, UYARI);"
-                 "CREATE TEMP TABLE ps_arac (ARAC_ID, MARKA, STOK_KODU);"
-                 "CREATE TEMP TABLE ps_depo (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK)");
+    execSql(ctx.db, "CREATE TEMP TABLE ps_katalog (rid INTEGER PRIMARY KEY, MARKA, MUADIL_GRUP, ANA_GRUP, ALT_GRUP1, "
+                    "ALT_GRUP2, ARAC_ACIKLAMA, ACIKLAMA, ACIKLAMA1, ACIKLAMA2, BR1_PAYDA, BR2_PAYDA, DOVIZ_TIPI, "
+                    "DOVIZ_FIAT, ASGARI_STOK, AZAMI_STOK, TEDARIK_TIPI, YENI_URUN, MUSTERIYE_KAPALI, RENK, PUAN, "
+                    "ISK_KISIT, UYARI);"
+                    "CREATE TEMP TABLE ps_arac (ARAC_ID, MARKA, STOK_KODU);"
+                    "CREATE TEMP TABLE ps_depo (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK)");
     std::optional<RowWriter> guncelle(std::in_place, ctx.db, "temp.ps_katalog",
                                       "rid,MARKA,MUADIL_GRUP,ANA_GRUP,ALT_GRUP1,ALT_GRUP2,ARAC_ACIKLAMA,ACIKLAMA,ACIKLAMA1,"
                                       "ACIKLAMA2,BR1_PAYDA,BR2_PAYDA,DOVIZ_TIPI,DOVIZ_FIAT,ASGARI_STOK,AZAMI_STOK,"
@@ -263,16 +256,18 @@ void urunler(SeedContext& ctx, Urunler& out) {
     guncelle.reset();
     arac.reset();
     depo.reset();
-    exec(ctx.db,
-         "UPDATE TBLSTSABIT SET MARKA = k.MARKA, MUADIL_GRUP = k.MUADIL_GRUP, ANA_GRUP = k.ANA_GRUP, ALT_GRUP1 = k.ALT_GRUP1, "
-         "ALT_GRUP2 = k.ALT_GRUP2, ARAC_ACIKLAMA = k.ARAC_ACIKLAMA, ACIKLAMA = k.ACIKLAMA, ACIKLAMA1 = k.ACIKLAMA1, "
-         "ACIKLAMA2 = k.ACIKLAMA2, BR1_PAYDA = k.BR1_PAYDA, BR2_PAYDA = k.BR2_PAYDA, DOVIZ_TIPI = k.DOVIZ_TIPI, "
-         "DOVIZ_FIAT = k.DOVIZ_FIAT, ASGARI_STOK = k.ASGARI_STOK, AZAMI_STOK = k.AZAMI_STOK, TEDARIK_TIPI = k.TEDARIK_TIPI, "
-         "YENI_URUN = k.YENI_URUN, MUSTERIYE_KAPALI = k.MUSTERIYE_KAPALI, RENK = k.RENK, PUAN = k.PUAN, "
-         "ISK_KISIT = k.ISK_KISIT, UYARI = k.UYARI FROM temp.ps_katalog k WHERE TBLSTSABIT.rowid = k.rid;"
-         "INSERT INTO TB_STOKARAC (ARAC_ID, MARKA, STOK_KODU) SELECT * FROM temp.ps_arac ORDER BY 1, 2, 3;"
-         "INSERT INTO TB_STOKDEPO (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK) SELECT * FROM temp.ps_depo ORDER BY 1, 2;"
-         "DROP TABLE temp.ps_katalog; DROP TABLE temp.ps_arac; DROP TABLE temp.ps_depo");
+    execSql(ctx.db,
+            "UPDATE TBLSTSABIT SET MARKA = k.MARKA, MUADIL_GRUP = k.MUADIL_GRUP, ANA_GRUP = k.ANA_GRUP, "
+            "ALT_GRUP1 = k.ALT_GRUP1, ALT_GRUP2 = k.ALT_GRUP2, ARAC_ACIKLAMA = k.ARAC_ACIKLAMA, ACIKLAMA = k.ACIKLAMA, "
+            "ACIKLAMA1 = k.ACIKLAMA1, ACIKLAMA2 = k.ACIKLAMA2, BR1_PAYDA = k.BR1_PAYDA, BR2_PAYDA = k.BR2_PAYDA, "
+            "DOVIZ_TIPI = k.DOVIZ_TIPI, DOVIZ_FIAT = k.DOVIZ_FIAT, ASGARI_STOK = k.ASGARI_STOK, "
+            "AZAMI_STOK = k.AZAMI_STOK, TEDARIK_TIPI = k.TEDARIK_TIPI, YENI_URUN = k.YENI_URUN, "
+            "MUSTERIYE_KAPALI = k.MUSTERIYE_KAPALI, RENK = k.RENK, PUAN = k.PUAN, ISK_KISIT = k.ISK_KISIT, "
+            "UYARI = k.UYARI FROM temp.ps_katalog k WHERE TBLSTSABIT.rowid = k.rid;"
+            "INSERT INTO TB_STOKARAC (ARAC_ID, MARKA, STOK_KODU) SELECT * FROM temp.ps_arac ORDER BY 1, 2, 3;"
+            "INSERT INTO TB_STOKDEPO (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK) "
+            "SELECT * FROM temp.ps_depo ORDER BY 1, 2;"
+            "DROP TABLE temp.ps_katalog; DROP TABLE temp.ps_arac; DROP TABLE temp.ps_depo");
 }
 
 // The ERP's documents behind the markers and hints: open purchase orders
@@ -350,16 +345,16 @@ void belgeler(SeedContext& ctx, const Urunler& u) {
 // documents are left out of the test fixture, whose document tests count
 // those tables' rows.
 void seedVersion30(SeedContext& ctx) {
-    exec(ctx.db, "PRAGMA cache_size = -1048576");
+    execSql(ctx.db, "PRAGMA cache_size = -1048576");
     referanslar(ctx.db);
     iskontolar(ctx);
     Urunler u;
     urunler(ctx, u);
     if (ctx.scale.factor > DemoScale::fixture().factor)
         belgeler(ctx, u);
-    exec(ctx.db, "INSERT INTO TB_STOKARAMA_KOD (TB_STOKARAMA_KOD) VALUES ('optimize');"
-                 "INSERT INTO TB_STOKARAMA_AD (TB_STOKARAMA_AD) VALUES ('optimize');"
-                 "PRAGMA analysis_limit = 1000; ANALYZE;");
+    execSql(ctx.db, "INSERT INTO TB_STOKARAMA_KOD (TB_STOKARAMA_KOD) VALUES ('optimize');"
+                    "INSERT INTO TB_STOKARAMA_AD (TB_STOKARAMA_AD) VALUES ('optimize');"
+                    "PRAGMA analysis_limit = 1000; ANALYZE;");
 }
 
 } // namespace orderdb

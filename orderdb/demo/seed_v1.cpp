@@ -1,24 +1,10 @@
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
 #include "orderdb/demo/katalogverisi.h"
+#include "orderdb/demo/sqlexec.h"
 
 #include <QDateTime>
-#include <sqlite3.h>
 
 namespace orderdb {
-
-namespace {
-
-void exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
-        sqlite3_free(err);
-        throw db::DbError(msg);
-    }
-}
-
-} // namespace
 
 // The distributor's branches and the ERP's stock master: the demo catalogue's
 // codes, names, OEM codes, group codes and list prices (the catalogue step of
@@ -26,7 +12,7 @@ void exec(sqlite3* db, const char* sql) {
 void seedVersion1(SeedContext& ctx) {
     // The catalogue is written in one transaction: keep it in memory until
     // the commit (up to 1 GB, which the million-product catalogue needs).
-    exec(ctx.db, "PRAGMA cache_size = -1048576");
+    execSql(ctx.db, "PRAGMA cache_size = -1048576");
     {
         RowWriter w(ctx.db, "TB_AYARLAR", "ID,SUBE_KODU,DEPO_KODU,SUBE_ADI");
         w.row({1, 1, 20, QStringLiteral("MERKEZ DEPO")});
@@ -38,8 +24,8 @@ void seedVersion1(SeedContext& ctx) {
     }
     // Gathered first and moved in one statement: the stock master's triggers
     // (the search index) then run inside a single statement.
-    exec(ctx.db, "CREATE TEMP TABLE ps_urun (STOK_KODU, STOK_ADI, GRUP_KODU, URETICI_KODU, OLCU_BR1, SATIS_FIAT1, "
-                 "KDV_ORANI, KAYITTARIHI)");
+    execSql(ctx.db, "CREATE TEMP TABLE ps_urun (STOK_KODU, STOK_ADI, GRUP_KODU, URETICI_KODU, OLCU_BR1, SATIS_FIAT1, "
+                    "KDV_ORANI, KAYITTARIHI)");
     {
         RowWriter w(ctx.db, "temp.ps_urun",
                     "STOK_KODU,STOK_ADI,GRUP_KODU,URETICI_KODU,OLCU_BR1,SATIS_FIAT1,KDV_ORANI,KAYITTARIHI");
@@ -51,8 +37,8 @@ void seedVersion1(SeedContext& ctx) {
             w.row({u.kod, u.ad, u.grupKodu, u.oem, u.birim, u.fiyat, 20.0, base.addSecs(qint64(i) * 37)});
         }
     }
-    exec(ctx.db, "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, GRUP_KODU, URETICI_KODU, OLCU_BR1, SATIS_FIAT1, KDV_ORANI, "
-                 "KAYITTARIHI) SELECT * FROM temp.ps_urun ORDER BY rowid; DROP TABLE temp.ps_urun");
+    execSql(ctx.db, "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, GRUP_KODU, URETICI_KODU, OLCU_BR1, SATIS_FIAT1, "
+                    "KDV_ORANI, KAYITTARIHI) SELECT * FROM temp.ps_urun ORDER BY rowid; DROP TABLE temp.ps_urun");
 }
 
 } // namespace orderdb
