@@ -8,12 +8,7 @@
 
 namespace {
 
-const QString A = QStringLiteral("TST-0 986 494.123");
-const QString B = QStringLiteral("TSB-XQ7788");
-const QString C = QStringLiteral("TSC-1");
-const QString D = QStringLiteral("TSD-2");
-const QString E = QStringLiteral("TSE-3");
-const QString G = QStringLiteral("TSG-5");
+using namespace fixturestok;
 
 QVariantMap bul(KatalogFixture& f, const QString& kod, const QString& cari, bool plasiyer = false) {
     const db::ResultSet r = f.liste({{QStringLiteral("ALTGRUP2"), QStringLiteral("TST")},

@@ -19,6 +19,19 @@
 //   TSI-7              I  a name with quotes and a percent sign
 // Customer TB01 (condition code TK, multipliers 1.5 and 1.2) has discounts;
 // TB02 has none.
+// The fixture's own products, by the letter the tests call them.
+namespace fixturestok {
+inline const QString A = QStringLiteral("TST-0 986 494.123");
+inline const QString B = QStringLiteral("TSB-XQ7788");
+inline const QString C = QStringLiteral("TSC-1");
+inline const QString D = QStringLiteral("TSD-2");
+inline const QString E = QStringLiteral("TSE-3");
+inline const QString F = QStringLiteral("TSF-4");
+inline const QString G = QStringLiteral("TSG-5");
+inline const QString H = QStringLiteral("TSH-6");
+inline const QString I = QStringLiteral("TSI-7");
+} // namespace fixturestok
+
 class KatalogFixture {
 public:
     KatalogFixture();

@@ -9,15 +9,7 @@
 
 namespace {
 
-const QString A = QStringLiteral("TST-0 986 494.123");
-const QString B = QStringLiteral("TSB-XQ7788");
-const QString C = QStringLiteral("TSC-1");
-const QString D = QStringLiteral("TSD-2");
-const QString E = QStringLiteral("TSE-3");
-const QString F = QStringLiteral("TSF-4");
-const QString G = QStringLiteral("TSG-5");
-const QString H = QStringLiteral("TSH-6");
-const QString I = QStringLiteral("TSI-7");
+using namespace fixturestok;
 
 QStringList sirali(QStringList l) {
     l.sort();
