@@ -17,6 +17,6 @@ function(ps_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;PS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;LC_ALL=C.UTF-8;PS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
     TIMEOUT 600)
 endfunction()

@@ -23,6 +23,8 @@
 #include "app/ui/errors/tfrmhata.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/startup/programoturumu.h"
+#include "app/ui/grid/gridlayout.h"
+#include "catalogue/ui/arama/tfrmaramasayfasi.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -60,7 +62,21 @@ int main(int argc, char** argv) {
     TProgramUser user;
     SessionFlags flags;
     TDataListeModul dataModule(engines::makeEngineFactory());
+    // The session is created after the window; the sheets reach it through this pointer.
+    ProgramOturumu* oturum = nullptr;
     SheetFactory sheets;
+    TfrmAramaSayfasi* arama = nullptr;
+    sheets.set(QStringLiteral("tabArama"), [&](TfrmListeMain& m) {
+        TfrmAramaSayfasi::Baglam b;
+        b.props = &props;
+        b.baglantiKontrol = [&oturum] {
+            if (oturum)
+                oturum->giris().BaglantiKontrol();
+        };
+        b.alanAyarlari = [&m, &dataModule, &user, &props] { AlanAyarlar1Click(&m, dataModule.dbSirket, user, props); };
+        arama = new TfrmAramaSayfasi(m, std::move(b));
+        return arama;
+    });
     TfrmListeMain main(dataModule, user, flags, sheets);
     QObject::connect(&instance, &SingleInstance::activationRequested, &main, [&main] {
         main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
@@ -75,6 +91,18 @@ int main(int argc, char** argv) {
     ProgramOturumu session(dataModule, props, user, flags, sistemSifreKasasi());
     session.setKurulum(*kurulum);
     session.installSteps(main);
+    oturum = &session;
+    // The search sheet's steps follow the session's own.
+    const auto zincir = [](std::function<void()>& adim, std::function<void()> sonra) {
+        adim = [onceki = adim, sonra = std::move(sonra)] {
+            if (onceki)
+                onceki();
+            sonra();
+        };
+    };
+    zincir(main.steps().readServerSettings, [arama] { arama->sunucuAyarlariniUygula(); });
+    zincir(main.steps().loadLists, [arama] { arama->listeleriYukle(); });
+    zincir(main.steps().applyFirmOverrides, [arama] { arama->firmaListeleriniYukle(); });
     main.steps().storeControlStates = [&props, &main] {
         settings::PropertiesStore store(props.FCompanyBr);
         storeControlStates(&main, store);

@@ -1,5 +1,5 @@
 #include "app/core/db/dberror.h"
-#include "tests/katalogdb/katalogfixture.h"
+#include "tests/support/katalogfixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "tests/katalogdb/katalogfixture.h"
+#include "tests/support/katalogfixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QTest>

@@ -107,6 +107,10 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     if (index.parent().isValid())  // the detail level's grid decides its height
         return QSize(0, 0);
+    // A shown picture column makes its rows tall enough for the picture.
+    for (const GridColumn* c : m_grid->columns())
+        if (c->isVisible() && c->kind() == GridEditor::Picture && c->width() > 48)
+            return QSize(c->width(), qMin(c->width() * 3 / 4, 160));
     return QSize(option.fontMetrics.horizontalAdvance(index.data().toString()) + 8, option.fontMetrics.height() + 6);
 }
 

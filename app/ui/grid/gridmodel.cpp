@@ -224,7 +224,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& v, int role) {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)  // a header's hint is its caption
         return m_columns[section]->caption();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);

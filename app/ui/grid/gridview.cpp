@@ -304,8 +304,11 @@ void GridView::activate(const QModelIndex& index, bool doubleClick) {
     const int row = m_model->resultRow(index.row());
     if (row < 0)
         return;
-    if (doubleClick)
+    if (doubleClick) {
         Q_EMIT rowDoubleClicked(row);
+        if (index.column() >= 0 && index.column() < m_columns.size())
+            Q_EMIT cellDoubleClicked(row, m_columns[index.column()]);
+    }
     else
         Q_EMIT rowChosen(row);
 }

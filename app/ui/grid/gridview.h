@@ -125,6 +125,7 @@ public:
 
 Q_SIGNALS:
     void rowDoubleClicked(int resultRow);  // only on a row
+    void cellDoubleClicked(int resultRow, GridColumn* column);  // the same, with the clicked column
     void rowChosen(int resultRow);         // Enter on a row
     void focusedRowChanged(int resultRow);
     void selectionChanged();

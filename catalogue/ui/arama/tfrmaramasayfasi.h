@@ -1,0 +1,145 @@
+#pragma once
+
+#include "app/ui/mainwindow/worksheet.h"
+#include "catalogue/core/arama/aramakriterleri.h"
+#include "catalogue/core/stokbilgi/stoksorgulari.h"
+
+#include <QHash>
+#include <functional>
+#include <memory>
+
+class GridCellStyle;
+class GridColumn;
+class GridView;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TDovizPaneli;
+class TProgramUser;
+class TProperties;
+class TStokDurumLejant;
+class TUrunBilgiPaneli;
+class TfrmListeMain;
+namespace db {
+class Query;
+}
+
+// The search sheet (tabArama): the criteria panel, the result grid with its
+// 48 columns, icons, hints and row colours, the product information and
+// exchange-rate panels, the search history and the search log.
+class TfrmAramaSayfasi : public WorkSheet {
+    Q_OBJECT
+public:
+    // What the sheet hands over to other features; an unset hand-over does nothing.
+    struct Baglam {
+        TProperties* props = nullptr;
+        std::function<void()> baglantiKontrol;  // re-open the order database (runs unless ZKTHost)
+        std::function<void(const QString& stokKodu, const QString& kaynak)> siparisEkle;
+        std::function<void(const QString& muadilKod)> muadilSiparis;  // separate equivalents window
+        std::function<void(const QString& stokKodu)> tamamlayiciUrunler;
+        std::function<void(const QString& stokKodu, const QString& stokAdi)> resimGoster;
+        std::function<void()> alanAyarlari;
+    };
+
+    TfrmAramaSayfasi(TfrmListeMain& main, Baglam baglam);
+    ~TfrmAramaSayfasi() override;
+
+    // The search, from the current criteria.
+    void actBulExecute();
+    void actTemizleExecute();
+    bool vrtkontrol() const { return katalog::vrtkontrol(kriterler()); }
+    katalog::AramaKriterleri kriterler() const;
+    void btnOncekiClick();
+    void btnGorunumClick();
+    void lblTedarikciClick();
+    void ackIskontoExecute();
+
+    // Criteria lists.
+    void actTedarikciLoadExecute();
+    void actMarkaLoadExecute();
+    void actModelLoadExecute();
+    void actAnaKategoriLoadExecute();
+    void actAltKategoriLoadExecute();
+    void actAltKategori2LoadExecute();
+    // The lists loaded once after login (brands, makes, main categories).
+    void listeleriYukle();
+    // The lists the distributor's layout asks for (after it is applied).
+    void firmaListeleriniYukle();
+    // The distributor's settings that reach this sheet (captions, colours,
+    // legend, view mode, rates); run after the server settings are read.
+    void sunucuAyarlariniUygula();
+
+    const QString& aramaProseduru() const { return m_prosedur; }
+    const katalog::AramaGecmisi& gecmis() const { return m_gecmis; }
+    GridView* grid() const { return m_grid; }
+    db::Query& sonuc() const { return *m_qryListe; }
+    // A cell's hint as the grid shows it (cached per row while the result is open).
+    QString hucreIpucu(int resultRow, const QString& columnName) const;
+
+    void sheetShown() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildCriteria();
+    void buildGrid();
+    void buildMenu();
+    void setupHints();
+    void cmbAracMarkaChange();
+    void cmbAnaChange();
+    void grdAramaViewCellDblClick(int row, GridColumn* column);
+    void grdAramaViewKeyDown(int row);
+    void grdAramaEnter();
+    void grdAramaExit();
+    void aramaSayfasinaGec();
+    void gecmisiYukle(const katalog::GecmisKaydi& k);
+    void gorunumAyarla(bool katalog);
+    void urunBilgisiniYenile();
+    void sonucAcildi();
+    QString satirDegeri(int row, int item) const;  // value of the view's item (column) on a row
+
+    TfrmListeMain& m_main;
+    Baglam m_b;
+    TProgramUser& m_user;
+    StokSorgulari m_sorgular;
+    std::unique_ptr<db::Query> m_qryListe;
+    katalog::AramaGecmisi m_gecmis;
+    QString m_prosedur = QStringLiteral("ap_Liste");
+    mutable QHash<qint64, QString> m_ipucuOnbellegi;  // (row, column) -> hint of the open result
+
+    QFrame* m_panel = nullptr;
+    QLineEdit* m_edtHizliArama = nullptr;
+    QComboBox* m_cmbMarka = nullptr;
+    QComboBox* m_cmbAracMarka = nullptr;
+    QComboBox* m_cmbModel = nullptr;
+    QComboBox* m_cmbDurum = nullptr;
+    QComboBox* m_cmbAna = nullptr;
+    QComboBox* m_cmbAlt1 = nullptr;
+    QComboBox* m_cmbAlt2 = nullptr;
+    QCheckBox* m_chkKmp = nullptr;
+    QCheckBox* m_chkYeni = nullptr;
+    QCheckBox* m_chkLDYedek = nullptr;
+    QLineEdit* m_edtMuadil = nullptr;
+    QLineEdit* m_edtTamamlayici = nullptr;
+    QLineEdit* m_edtOrjinalKodu = nullptr;
+    QLineEdit* m_edtGrupKodu = nullptr;
+    QPushButton* m_btnBul = nullptr;
+    QPushButton* m_btnTemizle = nullptr;
+    QPushButton* m_btnOnceki = nullptr;
+    QPushButton* m_btnGorunum = nullptr;
+    QAction* m_actBul = nullptr;
+    TStokDurumLejant* m_lejant = nullptr;
+    TDovizPaneli* m_doviz = nullptr;
+    GridView* m_grid = nullptr;
+    QMenu* m_menu = nullptr;
+    TUrunBilgiPaneli* m_bilgi = nullptr;
+    GridCellStyle* m_styleKampanya = nullptr;
+    GridCellStyle* m_styleRenk[3] = {};
+    bool m_bilgiBagli = true;  // the product panel follows the focused row
+};

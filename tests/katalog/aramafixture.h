@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/core/common/scriptedmessenger.h"
+#include "app/core/db/datamodule.h"
+#include "app/core/db/query.h"
+#include "app/core/settings/tproperties.h"
+#include "app/ui/mainwindow/tfrmlistemain.h"
+#include "catalogue/ui/arama/tfrmaramasayfasi.h"
+#include "tests/support/katalogfixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+// The main window with the search sheet over the catalogue fixture, logged in
+// as customer TB01 (with the search right) unless a test changes the user.
+struct AramaFrame {
+    KatalogFixture kf;
+    TDataListeModul dm{db::EngineFactory{}};
+    TProgramUser user;
+    SessionFlags flags;
+    TProperties props;
+    SheetFactory sheets;
+    std::unique_ptr<TfrmListeMain> main;
+    TfrmAramaSayfasi* sayfa = nullptr;
+    ScriptedMessenger msg;
+    int baglantiKontrolleri = 0;
+    QStringList siparisEklenen;  // "stok kodu|kaynak"
+    QStringList muadilPencereleri;
+
+    AramaFrame();
+
+    template <typename W>
+    W* w(const char* name) const {
+        W* found = main->findChild<W*>(QLatin1String(name));
+        if (!found)
+            qFatal("no %s", name);
+        return found;
+    }
+    QLineEdit* edit(const char* name) const { return w<QLineEdit>(name); }
+    QComboBox* combo(const char* name) const { return w<QComboBox>(name); }
+    QCheckBox* check(const char* name) const { return w<QCheckBox>(name); }
+    QPushButton* button(const char* name) const { return w<QPushButton>(name); }
+
+    // Presses "Bul" and answers the value of one search parameter.
+    QVariant param(const QString& name) const;
+    QStringList kodlar() const;  // stock codes of the shown result, in view order
+    int logCount();
+    QString lastLogSummary();
+    // Index of the combo item whose value is `value`.
+    static int itemOf(QComboBox* c, const QString& value);
+};
