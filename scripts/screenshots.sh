@@ -40,6 +40,13 @@ shot() {
   xdotool windowmove "$win" 0 0 windowsize "$win" 1366 768 2>/dev/null || true
   sleep 1
   import -window root "$out/ana-pencere-$kind.png"
+  if [ "$kind" = musteri ]; then
+    # A search from the quick-search box.
+    xdotool type --delay 30 "balata doblo"
+    xdotool key Return
+    sleep 2
+    import -window root "$out/arama-$kind.png"
+  fi
   kill $app 2>/dev/null || true
   wait $app 2>/dev/null || true
 }

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     TProgramUser user;
     SessionFlags flags;
     TDataListeModul dataModule(engines::makeEngineFactory());
+    GridStyles gridStyles;  // filled by ApplyAppearance, read by the grids when they paint
     // The session is created after the window; the sheets reach it through this pointer.
     ProgramOturumu* oturum = nullptr;
     SheetFactory sheets;
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     sheets.set(QStringLiteral("tabArama"), [&](TfrmListeMain& m) {
         TfrmAramaSayfasi::Baglam b;
         b.props = &props;
+        b.stiller = &gridStyles;
         b.baglantiKontrol = [&oturum] {
             if (oturum)
                 oturum->giris().BaglantiKontrol();
@@ -84,7 +86,6 @@ int main(int argc, char** argv) {
         main.activateWindow();
     });
 
-    GridStyles gridStyles;
     GridLocalizer gridTexts;
     ApplyAppearance(props, &main, gridStyles, gridTexts);
 

@@ -4,6 +4,9 @@
 #include "tests/support/testregistry.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include "app/core/db/dberror.h"
 #include <QTest>
 
 using namespace fixturestok;
@@ -372,6 +375,69 @@ private Q_SLOTS:
         QTRY_VERIFY(f.button("btnBul")->isDefault());
         QTest::keyClick(f.combo("cmbDurum"), Qt::Key_Return);
         QCOMPARE(f.logCount(), 2);
+    }
+
+    void serverSettingsReachTheSheet() {
+        AramaFrame f;
+        f.props.IskKolon1 = QStringLiteral("GENEL İSK.");
+        f.props.IskKolon5 = QStringLiteral("PEŞİN");
+        f.props.StokDurumCaption1 = QStringLiteral("ANKARA");
+        f.props.KatalogGorunum = true;
+        f.props.FiyatPaneli = true;
+        f.props.DovizVisible = true;
+        f.kf.sql(QStringLiteral("UPDATE TB_DOVIZ SET DOVIZ_DEGER = 35.8 WHERE DOVIZ_ID = 1"));
+        f.kf.sql(QStringLiteral("DELETE FROM TB_DOVIZ WHERE DOVIZ_ID = 2"));
+        f.sayfa->sunucuAyarlariniUygula();
+        GridView* g = f.sayfa->grid();
+        QCOMPARE(g->column(QStringLiteral("grdAramaViewIsk1"))->caption(), QStringLiteral("GENEL İSK."));
+        QCOMPARE(g->column(QStringLiteral("grdAramaViewIsk5"))->caption(), QStringLiteral("PEŞİN"));
+        QCOMPARE(g->column(QStringLiteral("grdAramaViewStokDurumu1"))->caption(), QStringLiteral("ANKARA"));
+        QCOMPARE(g->column(QStringLiteral("grdAramaViewBakiye1"))->caption(), QStringLiteral("ANKARA"));
+        QCOMPARE(f.main->findChild<QLabel*>(QStringLiteral("lblGenel1"))->text(), QStringLiteral("GENEL İSK."));
+        // Catalogue view from the start, without a search.
+        QCOMPARE(f.sayfa->aramaProseduru(), QStringLiteral("ap_ListeNew"));
+        QCOMPARE(f.button("btnGorunum")->text(), QStringLiteral("Liste Görünüm"));
+        QCOMPARE(f.logCount(), 0);
+        // The rates: the euro's, and 0 for a currency without a row.
+        QWidget* doviz = f.main->findChild<QWidget*>(QStringLiteral("pnlDoviz"));
+        QVERIFY(doviz->isVisibleTo(f.sayfa));
+        QCOMPARE(f.main->findChild<QLabel*>(QStringLiteral("lblEuroKur"))->text(), QStringLiteral("35,8000"));
+        QCOMPARE(f.main->findChild<QLabel*>(QStringLiteral("lblDolarKur"))->text(), QStringLiteral(",0000"));
+    }
+
+    void productPanelFollowsTheRowAndF12() {
+        AramaFrame f;
+        f.props.FiyatPaneli = true;
+        f.sayfa->sunucuAyarlariniUygula();
+        f.kf.sql(QStringLiteral("INSERT INTO TBLSTOKBIL (STOK_KODU, BILGI) VALUES (:K, 'Ön takoz, sağ ve sol aynı')"),
+                 {{QStringLiteral("K"), A}});
+        f.combo("cmbMarka")->setEditText(QStringLiteral("ÇAĞLAR"));
+        f.button("btnBul")->click();
+        QCOMPARE(f.kodlar().join(u','), (QStringList{C, A}).join(u','));
+        auto* memo = f.main->findChild<QPlainTextEdit*>(QStringLiteral("mmBilgi"));
+        auto* liste = f.main->findChild<QLineEdit*>(QStringLiteral("numListeFiyati"));
+        QCOMPARE(memo->toPlainText(), QString());  // C has no information text
+        QVERIFY(!liste->text().isEmpty());
+        f.sayfa->grid()->setFocusedRow(f.sayfa->grid()->rowsInViewOrder()[1]);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Ön takoz, sağ ve sol aynı"));
+
+        QWidget* panel = f.main->findChild<QWidget*>(QStringLiteral("pnlIskonto"));
+        QVERIFY(panel->isVisibleTo(f.sayfa));
+        f.main->action(QStringLiteral("ackIskonto"))->trigger();
+        QVERIFY(!panel->isVisibleTo(f.sayfa));
+        f.main->action(QStringLiteral("ackIskonto"))->trigger();
+        QVERIFY(panel->isVisibleTo(f.sayfa));
+    }
+
+    void failingSearchGivesTheButtonBack() {
+        AramaFrame f;
+        f.kf.sql(QStringLiteral("DROP VIEW VW_LISTE"));
+        f.kf.sql(QStringLiteral("ALTER TABLE TBLSTSABIT RENAME TO TBLSTSABIT_YOK"));
+        f.edit("edtHizliArama")->setText(QStringLiteral("conta"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, f.sayfa->actBulExecute());
+        QVERIFY(f.button("btnBul")->isEnabled());
+        QCOMPARE(f.sayfa->grid()->rowCount(), 0);
+        QCOMPARE(f.logCount(), 0);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "app/core/session/tprogramuser.h"
 #include "app/core/settings/renk.h"
 #include "app/core/settings/tproperties.h"
+#include "app/ui/appearance/gridstyles.h"
 #include "app/ui/grid/gridcardview.h"
 #include "app/ui/grid/gridcellstyle.h"
 #include "app/ui/grid/gridexcel.h"
@@ -64,7 +65,7 @@ const GridView::ColumnDef kKolonlar[] = {
     {"grdAramaViewAciklama", "AÇIKLAMA", "ACIKLAMA", 120, "", false},
     {"grdAramaViewAciklama1", "", "ACIKLAMA1", 100, "", false},
     {"grdAramaViewAciklama2", "", "ACIKLAMA2", 100, "", false},
-    {"grdAramaViewStokIcon", "Alım / Sepet", "STOKICON", 50, "", true},
+    {"grdAramaViewStokIcon", "Alım / Sepet", "STOKICON", 72, "", true},
     {"grdAramaViewArac", "ARAÇ", "arac_marka", 110, "", false},
     {"grdAramaViewmuadil", "MUADİL", "muadil", 50, "", false},
     {"grdAramaViewtamamlayici", "T", "tamamlayici", 30, "", false},
@@ -335,6 +336,15 @@ void TfrmAramaSayfasi::buildGrid() {
             return s;
         });
     }
+
+    // The cost column in the cost colour; rows and selection in the shared colours.
+    m_grid->setStyles(m_b.stiller);
+    m_grid->column(QStringLiteral("grdAramaViewKDVDahilMaliyet"))->setCellStyle([this](const GridRow&) {
+        CellStyle s;
+        if (m_b.stiller)
+            s.background = m_b.stiller->MaliyetSatiri.color;
+        return s;
+    });
 
     // Row colours: the campaign style, then the colour styles 1..3; the last match wins.
     m_styleKampanya = new GridCellStyle(QStringLiteral("StyleKampanya"), this);

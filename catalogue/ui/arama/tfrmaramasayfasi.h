@@ -9,6 +9,7 @@
 #include <memory>
 
 class GridCellStyle;
+struct GridStyles;
 class GridColumn;
 class GridView;
 class QAction;
@@ -38,6 +39,7 @@ public:
     // What the sheet hands over to other features; an unset hand-over does nothing.
     struct Baglam {
         TProperties* props = nullptr;
+        const GridStyles* stiller = nullptr;  // the grids' shared colours (rows, selection, cost column)
         std::function<void()> baglantiKontrol;  // re-open the order database (runs unless ZKTHost)
         std::function<void(const QString& stokKodu, const QString& kaynak)> siparisEkle;
         std::function<void(const QString& muadilKod)> muadilSiparis;  // separate equivalents window
