@@ -84,6 +84,16 @@ Pencere& pencere() {
     return *tutucu();
 }
 
+// "Bul" without painting: the sheet's own work around the query.
+void bul_boyamasiz(benchmark::State& state, Arama (*arama)()) {
+    Pencere& p = pencere();
+    p.kriterler(arama());
+    auto* btnBul = p.main->findChild<QPushButton*>(QStringLiteral("btnBul"));
+    for (auto _ : state)
+        btnBul->click();
+    state.counters["rows"] = double(p.sayfa->grid()->rowCount());
+}
+
 void bul(benchmark::State& state, Arama (*arama)()) {
     Pencere& p = pencere();
     const Arama a = arama();
@@ -117,6 +127,7 @@ void bul(benchmark::State& state, Arama (*arama)()) {
 
 #define ARAMA_BENCH(ad, arama)                                                                    \
     BENCHMARK_CAPTURE(bul, ad, arama)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(); \
+    BENCHMARK_CAPTURE(bul_boyamasiz, ad, arama)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(); \
     BENCHMARK_CAPTURE(dogrudan, ad, arama)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 ARAMA_BENCH(kod, kodArama)
