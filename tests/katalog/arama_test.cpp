@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include "app/core/db/dberror.h"
+#include "app/core/session/sifrekasasi.h"
+#include "app/ui/startup/programoturumu.h"
 #include <QTest>
 
 using namespace fixturestok;
@@ -438,6 +440,28 @@ private Q_SLOTS:
         QVERIFY(f.button("btnBul")->isEnabled());
         QCOMPARE(f.sayfa->grid()->rowCount(), 0);
         QCOMPARE(f.logCount(), 0);
+    }
+
+    // The customer's rights show or hide the picture, equivalents and quantity columns.
+    void rightsReachTheColumns() {
+        for (const bool izin : {false, true}) {
+            AramaFrame f;
+            f.kf.sql(QStringLiteral("UPDATE tb_carisabit SET RESIM_GOSTER = :R, MUADIL_GOSTER = :R, MIKTAR_GOSTERME = :M "
+                                    "WHERE CARI_KOD = 'TB01'"),
+                     {{QStringLiteral("R"), int(izin)}, {QStringLiteral("M"), int(!izin)}});
+            ProgramOturumu oturum(f.dm, f.props, f.user, f.flags, nullptr);
+            oturum.installSteps(*f.main);
+            GridView* g = f.sayfa->grid();
+            for (const char* c : {"grdAramaViewResim", "grdAramaViewmuadil", "grdAramaViewBakiye"})
+                g->column(QLatin1String(c))->setVisible(!izin);  // the opposite of what the rights say
+            f.main->steps().rightsAndLocks();
+            QCOMPARE(g->column(QStringLiteral("grdAramaViewResim"))->isVisible(), izin);
+            QCOMPARE(g->column(QStringLiteral("grdAramaViewmuadil"))->isVisible(), izin);
+            QCOMPARE(g->column(QStringLiteral("grdAramaViewBakiye"))->isVisible(), izin);
+            QAction* muadiller = f.main->findChild<QAction*>(QStringLiteral("mmMuadilleriniGoster"));
+            QCOMPARE(muadiller->isVisible(), izin);
+            QCOMPARE(muadiller->isEnabled(), izin);
+        }
     }
 
 private:

@@ -270,6 +270,20 @@ void ProgramOturumu::yetkileriUygula(TfrmListeMain& main) {
     page("tabStok", "tabMarkaSatis", y.repxpertGorme);
     if (QAction* pos = main.action(QStringLiteral("btnSanalPos")))
         pos->setVisible(y.posKullanim);
+    // Grid columns and menu items, wherever their grids have been built.
+    const auto gorunur = [&main](const char* name, bool visible) {
+        for (QObject* o : main.findChildren<QObject*>(QLatin1String(name)))
+            o->setProperty("visible", visible);
+    };
+    gorunur("grdAramaViewResim", y.resimGoster);
+    gorunur("grdSepetViewResim", y.resimGoster);
+    gorunur("grdAramaViewmuadil", y.muadilGoster);
+    gorunur("grdv_spt_Muadil", y.muadilGoster);
+    gorunur("mmMuadilleriniGoster", y.muadilGoster);
+    for (QAction* a : main.findChildren<QAction*>(QStringLiteral("mmMuadilleriniGoster")))
+        a->setEnabled(y.muadilGoster);
+    gorunur("grdAramaViewBakiye", !y.miktarGosterme);
+    gorunur("Grdv_Spt_Bakiye", !y.miktarGosterme);
     if (QWidget* yas = main.findChild<QWidget*>(QStringLiteral("btnYaslandirma")))
         yas->setVisible(y.yaslandirmaGorme);
 }

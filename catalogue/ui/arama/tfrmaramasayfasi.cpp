@@ -393,10 +393,10 @@ void TfrmAramaSayfasi::buildMenu() {
         {"mnItemTakipListesi", "Takip Listesine Ekle", nullptr},
         {"mnItemAlanAyarlari", "Alan Ayarları", nullptr},
         {"mnItemResim", "Resim Göster", "Ctrl+R"},
-        {"mnItemMuadil", "Muadillerini Göster", "Ctrl+D"},
+        {"mmMuadilleriniGoster", "Muadillerini Göster", "Ctrl+D"},
         {"mnItemTamamlayici", "Tamamlayıcı Ürünleri Göster", nullptr},
         {"mnItemArama_Excel", "Excel'e Aktar", nullptr},
-        {"mnItemCariStokHareket", "Cari Bazda Stok Hareket", "Ctrl+W"},
+        {"mnItemArama_StokHareket", "Cari Bazda Stok Hareket", "Ctrl+W"},
         {"mmStokHareket", "Stok Hareket", "Ctrl+Q"},
         {"mnItemStokKoduKopyala", "Stok Kodu Kopyala", "Ctrl+C"},
         {"mmSiparisBakiye", "Stok Bazında Sipariş Bakiyelerini Göster", nullptr},
@@ -429,7 +429,7 @@ void TfrmAramaSayfasi::buildMenu() {
         if (row >= 0 && m_b.resimGoster)
             m_b.resimGoster(satirDegeri(row, kStokKoduItem), m_grid->focusedValue(QStringLiteral("stok_adi")).toString());
     });
-    connect(m_main.findChild<QAction*>(QStringLiteral("mnItemMuadil")), &QAction::triggered, this, [this] {
+    connect(m_main.findChild<QAction*>(QStringLiteral("mmMuadilleriniGoster")), &QAction::triggered, this, [this] {
         const int row = m_grid->focusedRow();
         if (row >= 0)
             grdAramaViewCellDblClick(row, m_grid->column(QStringLiteral("grdAramaViewmuadil")));
