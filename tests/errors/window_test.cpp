@@ -22,7 +22,7 @@
 namespace {
 
 QByteArray beklenen(const char* ad) {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QLatin1String(ad)));
+    QFile f(QStringLiteral(PS_SOURCE_DIR "/tests/errors/") + QLatin1String(ad));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
