@@ -80,6 +80,7 @@ public:
     void runTimerHandler(const QString& name);
     QAction* action(const QString& name) const;
     QStatusBar* statusBarMain() const { return m_status; }
+    TfrmPreloader* preloader() const { return m_preloader; }  // the busy indicator
     QLabel* statusPanel(int index) const;
 
     // The user's active time in whole minutes (hours × 60 + minutes of the clock).

@@ -10,9 +10,6 @@
 // search, basket and order-balance grids. Pure rules: no database, no widgets.
 namespace katalog {
 
-// The stock-state codes of result rows and the search filter's values.
-inline constexpr const char* kStokDurumKodlari[] = {"1VAR", "2KRT", "3YOL", "4SU", "5YOK", "3ARA", "3MAL"};
-
 // A customer's hint for a stock-state code ("1VAR" -> "Stok Var"); "3ARA"
 // shows `arayinizYazisi` (the legend label's current caption); any other
 // value: empty.

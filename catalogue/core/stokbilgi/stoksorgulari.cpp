@@ -21,19 +21,25 @@ const char* const kAcikSatinalmaSatirlari[] = {
     "GROUP BY STOK_KODU",
 };
 
-QString acikSatinalmaSql() {
-    QStringList satirlar;
-    for (const char* s : kAcikSatinalmaSatirlari)
-        satirlar << QString::fromLatin1(s);
-    return satirlar.join(QLatin1Char('\n'));
+const QString& acikSatinalmaSql() {
+    static const QString sql = [] {
+        QStringList satirlar;
+        for (const char* s : kAcikSatinalmaSatirlari)
+            satirlar << QString::fromLatin1(s);
+        return satirlar.join(QLatin1Char('\n'));
+    }();
+    return sql;
 }
 
 // The same lines over the customers' order lines ('C'), open quantity only.
-QString acikMusteriSiparisSql() {
-    QString sql = acikSatinalmaSql();
-    sql.replace(QLatin1String("SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT)"),
-                QLatin1String("SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT)"));
-    sql.replace(QLatin1String("STHAR_GCKOD='G'"), QLatin1String("STHAR_GCKOD='C'"));
+const QString& acikMusteriSiparisSql() {
+    static const QString sql = [] {
+        QString s = acikSatinalmaSql();
+        s.replace(QLatin1String("SELECT MAX(STHAR_TARIH),SUM(STHAR_GCMIK-FIRMA_DOVTUT)"),
+                  QLatin1String("SELECT SUM(STHAR_GCMIK-FIRMA_DOVTUT)"));
+        s.replace(QLatin1String("STHAR_GCKOD='G'"), QLatin1String("STHAR_GCKOD='C'"));
+        return s;
+    }();
     return sql;
 }
 
@@ -59,6 +65,8 @@ QString StokSorgulari::acikSatinalmaMetni(const QString& stokKodu) {
 }
 
 QString StokSorgulari::acikMusteriSiparisMetni(const QString& stokKodu, bool plasiyer) {
+    if (!plasiyer)
+        return {};  // only sales reps read the customers' orders: no need to ask
     db::Query q(m_db);
     q.setSql(acikMusteriSiparisSql());
     if (!ilkSatir(q, stokKodu))

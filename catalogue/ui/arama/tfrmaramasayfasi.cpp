@@ -136,7 +136,7 @@ TfrmAramaSayfasi::TfrmAramaSayfasi(TfrmListeMain& main, Baglam baglam)
     m_lejant = new TStokDurumLejant(this);
     layout()->addWidget(m_lejant);
     QTabWidget* pgcAna = subPages(QStringLiteral("pgcAna"));
-    addSubPage(QStringLiteral("tabStokListesi"), QStringLiteral("Stok Listesi"));
+    m_tabStokListesi = addSubPage(QStringLiteral("tabStokListesi"), QStringLiteral("Stok Listesi"));
     addSubPage(QStringLiteral("tabOemNumaralari"), QStringLiteral("OEM Numaraları"));
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(pgcAna, 1);
     buildGrid();
@@ -155,11 +155,7 @@ TfrmAramaSayfasi::TfrmAramaSayfasi(TfrmListeMain& main, Baglam baglam)
     if (QAction* a = m_main.action(QStringLiteral("ackHizliArama")))
         connect(a, &QAction::triggered, this, &TfrmAramaSayfasi::aramaSayfasinaGec);
     if (QAction* a = m_main.action(QStringLiteral("ackResim")))
-        connect(a, &QAction::triggered, this, [this] {
-            const int row = m_grid->focusedRow();
-            if (row >= 0 && m_b.resimGoster)
-                m_b.resimGoster(satirDegeri(row, kStokKoduItem), m_grid->focusedValue(QStringLiteral("stok_adi")).toString());
-        });
+        connect(a, &QAction::triggered, this, &TfrmAramaSayfasi::resimGoster);
 }
 
 TfrmAramaSayfasi::~TfrmAramaSayfasi() = default;
@@ -271,7 +267,7 @@ void TfrmAramaSayfasi::buildCriteria() {
 }
 
 void TfrmAramaSayfasi::buildGrid() {
-    QWidget* page = subPageControl()->findChild<QWidget*>(QStringLiteral("tabStokListesi"));
+    QWidget* page = m_tabStokListesi;
     auto* holder = new QWidget(page);
     holder->setObjectName(QStringLiteral("grdArama"));
     auto* hl = new QVBoxLayout(holder);
@@ -402,10 +398,12 @@ void TfrmAramaSayfasi::buildMenu() {
         {"mmSiparisBakiye", "Stok Bazında Sipariş Bakiyelerini Göster", nullptr},
         {"mmSiparisBakiyeCari", "Cari Bazında Sipariş Bakiyelerini Göster", nullptr},
     };
+    QHash<QString, QAction*> oge;
     for (const Oge& o : ogeler) {
         // The items live under the main window, so the per-user and per-firm
         // settings reach them by name.
         auto* a = new QAction(QString::fromUtf8(o.text), &m_main);
+        oge.insert(QLatin1String(o.name), a);
         a->setObjectName(QLatin1String(o.name));
         if (o.keys) {
             a->setShortcut(QKeySequence(QLatin1String(o.keys)));
@@ -416,25 +414,20 @@ void TfrmAramaSayfasi::buildMenu() {
     }
     for (const char* gizli :
          {"mnItemTamamlayici", "mnItemArama_Excel", "mmStokHareket", "mmSiparisBakiye", "mmSiparisBakiyeCari"})
-        m_main.findChild<QAction*>(QLatin1String(gizli))->setVisible(false);
+        oge.value(QLatin1String(gizli))->setVisible(false);
 
-    connect(m_main.findChild<QAction*>(QStringLiteral("mnItemAlanAyarlari")), &QAction::triggered, this, [this] {
+    connect(oge.value(QStringLiteral("mnItemAlanAyarlari")), &QAction::triggered, this, [this] {
         if (m_b.alanAyarlari)
             m_b.alanAyarlari();
     });
-    connect(m_main.findChild<QAction*>(QStringLiteral("mnItemArama_Excel")), &QAction::triggered, this,
-            [this] { SaveToExcel(m_grid); });
-    connect(m_main.findChild<QAction*>(QStringLiteral("mnItemResim")), &QAction::triggered, this, [this] {
-        const int row = m_grid->focusedRow();
-        if (row >= 0 && m_b.resimGoster)
-            m_b.resimGoster(satirDegeri(row, kStokKoduItem), m_grid->focusedValue(QStringLiteral("stok_adi")).toString());
-    });
-    connect(m_main.findChild<QAction*>(QStringLiteral("mmMuadilleriniGoster")), &QAction::triggered, this, [this] {
+    connect(oge.value(QStringLiteral("mnItemArama_Excel")), &QAction::triggered, this, [this] { SaveToExcel(m_grid); });
+    connect(oge.value(QStringLiteral("mnItemResim")), &QAction::triggered, this, &TfrmAramaSayfasi::resimGoster);
+    connect(oge.value(QStringLiteral("mmMuadilleriniGoster")), &QAction::triggered, this, [this] {
         const int row = m_grid->focusedRow();
         if (row >= 0)
             grdAramaViewCellDblClick(row, m_grid->column(QStringLiteral("grdAramaViewmuadil")));
     });
-    connect(m_main.findChild<QAction*>(QStringLiteral("mnItemTamamlayici")), &QAction::triggered, this, [this] {
+    connect(oge.value(QStringLiteral("mnItemTamamlayici")), &QAction::triggered, this, [this] {
         const int row = m_grid->focusedRow();
         if (row >= 0 && m_b.tamamlayiciUrunler)
             m_b.tamamlayiciUrunler(satirDegeri(row, kStokKoduItem));
@@ -445,6 +438,12 @@ void TfrmAramaSayfasi::buildMenu() {
         connect(v, &QWidget::customContextMenuRequested, this,
                 [this, v](const QPoint& pos) { m_menu->popup(v->mapToGlobal(pos)); });
     }
+}
+
+void TfrmAramaSayfasi::resimGoster() {
+    const int row = m_grid->focusedRow();
+    if (row >= 0 && m_b.resimGoster)
+        m_b.resimGoster(satirDegeri(row, kStokKoduItem), m_grid->focusedValue(QStringLiteral("stok_adi")).toString());
 }
 
 QString TfrmAramaSayfasi::satirDegeri(int row, int item) const {
@@ -584,13 +583,13 @@ void TfrmAramaSayfasi::actBulExecute() {
     m_btnBul->setEnabled(false);
     const auto geriAl = qScopeGuard([this] {
         m_btnBul->setEnabled(true);
-        if (auto* busy = m_main.findChild<TfrmPreloader*>())
+        if (TfrmPreloader* busy = m_main.preloader())
             busy->hide();
     });
     m_gecmis.sifirla();
     if (m_main.workArea()->currentWidget() != this)
         aramaSayfasinaGec();
-    subPageControl()->setCurrentWidget(subPageControl()->findChild<QWidget*>(QStringLiteral("tabStokListesi")));
+    subPageControl()->setCurrentWidget(m_tabStokListesi);
 
     const AramaKriterleri k = kriterler();
     const QString firma = m_b.props ? m_b.props->FCompanyBr : QString();
@@ -637,10 +636,10 @@ void TfrmAramaSayfasi::actBulExecute() {
 
 void TfrmAramaSayfasi::sonucAcildi() {
     m_grid->setQuery(*m_qryListe);
-    m_bilgiBagli = true;
     if (m_qryListe->recordCount() > 0)
         m_grid->setFocusedRow(m_grid->rowsInViewOrder().front());
-    urunBilgisiniYenile();
+    m_bilgiBagli = true;
+    urunBilgisiniYenile();  // once, for the first row
 }
 
 void TfrmAramaSayfasi::urunBilgisiniYenile() {

@@ -100,6 +100,7 @@ private:
     void grdAramaEnter();
     void grdAramaExit();
     void aramaSayfasinaGec();
+    void resimGoster();  // the picture of the focused row
     void gecmisiYukle(const katalog::GecmisKaydi& k);
     void gorunumAyarla(bool katalog);
     void urunBilgisiniYenile();
@@ -138,6 +139,7 @@ private:
     QAction* m_actBul = nullptr;
     TStokDurumLejant* m_lejant = nullptr;
     TDovizPaneli* m_doviz = nullptr;
+    QWidget* m_tabStokListesi = nullptr;
     GridView* m_grid = nullptr;
     QMenu* m_menu = nullptr;
     TUrunBilgiPaneli* m_bilgi = nullptr;
