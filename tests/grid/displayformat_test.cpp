@@ -27,6 +27,10 @@ private Q_SLOTS:
         QTest::newRow("one section adds the sign") << "0.00" << -2.5 << "-2,50";
         QTest::newRow("zero section") << "#,##0.00;-#,##0.00;\"yok\"" << 0.0 << "yok";
         QTest::newRow("half away from zero") << ",0;-,0" << 2.5 << "3";
+        // The written decimal is rounded, as the amount in words is.
+        QTest::newRow("half kuruş as written") << ",0.00;-,0.00" << 1.015 << "1,02";
+        QTest::newRow("negative half kuruş as written") << ",0.00;-,0.00" << -0.285 << "-0,29";
+        QTest::newRow("half as written, optional decimals") << "#,###.##" << 1.005 << "1,01";
     }
     void formatsAsTheScreensWriteThem() {
         QFETCH(QString, pattern);

@@ -287,6 +287,53 @@ private Q_SLOTS:
         QCOMPARE(h.fieldByName(QStringLiteral("SUBE_KODU")).asInteger(), 2);
     }
 
+    // Every line is rounded to the kuruş on its decimal amounts, half away
+    // from zero, and the header carries the sums of the rounded lines.
+    void headerTotalsAreTheSumOfRoundedLines_data() {
+        QTest::addColumn<bool>("vatIncluded");
+        QTest::addColumn<QList<double>>("quantities");
+        QTest::addColumn<QList<double>>("prices"); // TST-2, VAT 10 %
+        QTest::addColumn<double>("gross");
+        QTest::addColumn<double>("vat");
+        QTest::addColumn<double>("total");
+        // VAT 1.015 + 0.285 -> 1.02 + 0.29
+        QTest::newRow("half-kuruş VAT") << false << QList<double>{1, 1} << QList<double>{10.15, 2.85} << 13.00
+                                        << 1.31 << 14.31;
+        // 3 x 0.335 = 1.005 -> 1.01 and 1 x 1.005 -> 1.01 (VAT 0.101 -> 0.10 each)
+        QTest::newRow("half-kuruş line amounts") << false << QList<double>{3, 1} << QList<double>{0.335, 1.005}
+                                                 << 2.02 << 0.20 << 2.22;
+        // 11.165 / 1.10 = 10.15, line total 11.17, VAT 1.02; 3.135 / 1.10 = 2.85, total 3.14, VAT 0.29
+        QTest::newRow("prices with VAT") << true << QList<double>{1, 1} << QList<double>{11.165, 3.135} << 13.00
+                                         << 1.31 << 14.31;
+    }
+    void headerTotalsAreTheSumOfRoundedLines() {
+        QFETCH(bool, vatIncluded);
+        QFETCH(QList<double>, quantities);
+        QFETCH(QList<double>, prices);
+        QFETCH(double, gross);
+        QFETCH(double, vat);
+        QFETCH(double, total);
+        ErpFixture f;
+        NetsisSession s(f.islemler);
+        s.open(2);
+        auto doc = s.kernel()->NewDocument(s.sirket(), DocumentKind::SalesOrder);
+        doc->Header()->setCustomerCode(QStringLiteral("DCARI"));
+        doc->Header()->setVatIncluded(vatIncluded);
+        doc->SetOptionB(true);
+        for (int i = 0; i < prices.size(); ++i) {
+            netsis::IFatKalem* line = doc->AddLine(QStringLiteral("TST-2"));
+            line->setQuantity(quantities[i]);
+            line->setGrossPrice(prices[i]);
+        }
+        doc->Save();
+        db::Query h(f.db(), QStringLiteral("SELECT BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM FROM TBLSIPAMAS"));
+        h.open();
+        QCOMPARE(h.fieldByName(QStringLiteral("BRUTTUTAR")).asFloat(), gross);
+        QCOMPARE(h.fieldByName(QStringLiteral("SAT_ISKT")).asFloat(), 0.0);
+        QCOMPARE(h.fieldByName(QStringLiteral("KDV")).asFloat(), vat);
+        QCOMPARE(h.fieldByName(QStringLiteral("GENELTOPLAM")).asFloat(), total);
+    }
+
     // Whatever breaks inside Save, the ERP tables stay as they were, the
     // number the document was given is handed out again, and the company
     // closes.

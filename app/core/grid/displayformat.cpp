@@ -1,5 +1,7 @@
 #include "app/core/grid/displayformat.h"
 
+#include "app/core/common/money.h"
+
 #include <cmath>
 
 namespace {
@@ -29,6 +31,17 @@ QString quoted(const QString& text) {
     QString inner = text;
     inner.replace(u'"', QStringLiteral("\\\""));
     return u'"' + inner + u'"';
+}
+
+// The value rounded half away from zero on its decimal value (1.015 shows
+// as 1,02 with two decimals, as the amount in words spells it), in plain
+// digits with a '.'.
+QString roundedText(double value, int decimals) {
+    constexpr int kDecimalPlaces = 18; // what the decimal rounding carries
+    if (decimals <= kDecimalPlaces)
+        if (const auto d = money::Decimal::fromDouble(value))
+            return d->toFixed(decimals, money::Rounding::HalfAwayFromZero);
+    return QString::number(value, 'f', decimals);
 }
 
 } // namespace
@@ -88,7 +101,7 @@ DisplayFormat::Section DisplayFormat::parseSection(const QString& text) {
 QString DisplayFormat::apply(const Section& s, double absValue) const {
     if (!s.hasDigits)
         return s.prefix + s.suffix;
-    QString digits = QString::number(absValue, 'f', s.maxDecimals);
+    QString digits = roundedText(absValue, s.maxDecimals);
     QString intPart = digits.section(u'.', 0, 0);
     QString decPart = digits.section(u'.', 1, 1);
     while (decPart.size() > s.minDecimals && decPart.endsWith(u'0'))
@@ -115,8 +128,7 @@ QString DisplayFormat::format(double value) const {
         return QString();
     // The section follows the value as shown: -0.001 with two decimals is zero.
     const Section& first = m_sections.first();
-    const double scale = std::pow(10.0, first.maxDecimals);
-    const double rounded = std::round(value * scale) / scale;
+    const double rounded = roundedText(value, first.maxDecimals).toDouble();
     if (rounded == 0.0 && m_sections.size() > 2)
         return apply(m_sections.at(2), 0.0);
     if (rounded < 0.0) {

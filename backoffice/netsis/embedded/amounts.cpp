@@ -1,35 +1,57 @@
 #include "backoffice/netsis/embedded/amounts.h"
 
-#include <QtGlobal>
+#include "app/core/db/dberror.h"
+
+#include <cmath>
 
 namespace netsis::embedded {
 
-double roundMoney(double v) {
-    return double(qRound64(v * 100.0)) / 100.0;
+using money::Decimal;
+
+namespace {
+
+Decimal decimal(double v) {
+    const std::optional<Decimal> d = std::fabs(v) < 1e15 ? Decimal::fromDouble(v) : std::nullopt;
+    if (!d)
+        throw db::DbError(QStringLiteral("Tutar hesaplanamıyor: %1 geçerli bir değer değil.").arg(v));
+    return *d;
 }
 
+} // namespace
+
 double discountedPrice(double grossPrice, const double (&discounts)[6]) {
-    double price = grossPrice;
+    Decimal price = decimal(grossPrice);
+    const Decimal hundred = Decimal::fromInt(100);
     for (double d : discounts)
-        price *= 1.0 - d / 100.0;
-    return price;
+        if (d != 0)
+            price = price * (hundred - decimal(d)).movePoint(-2);
+    return price.toDouble();
 }
 
 LineAmounts lineAmounts(double quantity, double grossPrice, double netPrice, double vatRate,
                         bool vatIncluded) {
+    const Decimal q = decimal(quantity), rate = decimal(vatRate);
+    const Decimal grossAmount = q * decimal(grossPrice), netAmount = q * decimal(netPrice);
     LineAmounts a;
     if (vatIncluded) {
-        const double divisor = 1.0 + vatRate / 100.0;
-        const double total = roundMoney(quantity * netPrice);
-        a.gross = roundMoney(quantity * grossPrice / divisor);
-        a.net = roundMoney(quantity * netPrice / divisor);
-        a.vat = roundMoney(total - a.net);
+        const Decimal divisor = Decimal::fromInt(1) + rate.movePoint(-2);
+        const Decimal net = netAmount.divided(divisor, 2);
+        a.gross = grossAmount.divided(divisor, 2).toDouble();
+        a.net = net.toDouble();
+        a.vat = (netAmount.rounded(2) - net).toDouble();
     } else {
-        a.gross = roundMoney(quantity * grossPrice);
-        a.net = roundMoney(quantity * netPrice);
-        a.vat = roundMoney(a.net * vatRate / 100.0);
+        const Decimal net = netAmount.rounded(2);
+        a.gross = grossAmount.rounded(2).toDouble();
+        a.net = net.toDouble();
+        a.vat = (net * rate).movePoint(-2).rounded(2).toDouble();
     }
     return a;
+}
+
+void DocumentTotals::add(const LineAmounts& line) {
+    gross = gross + decimal(line.gross);
+    net = net + decimal(line.net);
+    vat = vat + decimal(line.vat);
 }
 
 } // namespace netsis::embedded

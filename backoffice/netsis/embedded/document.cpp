@@ -162,7 +162,7 @@ void EmbeddedDocument::Save() {
     db::Database& db = database();
     const bool vatIncluded = m_header.values.get(HeaderProperty::VatIncluded).toBool();
     std::vector<std::pair<double, double>> prices; // gross and net price of each line
-    double gross = 0, net = 0, vat = 0;
+    DocumentTotals totals;
     for (const auto& line : m_lines) {
         const PropertyBag<LineProperty>& v = line->values;
         const double grossPrice = v.isSet(LineProperty::GrossPrice) ? v.real(LineProperty::GrossPrice)
@@ -175,9 +175,7 @@ void EmbeddedDocument::Save() {
         const LineAmounts a = lineAmounts(v.real(LineProperty::Quantity), grossPrice, netPrice,
                                           v.real(LineProperty::VatRate), vatIncluded);
         prices.emplace_back(grossPrice, netPrice);
-        gross += a.gross;
-        net += a.net;
-        vat += a.vat;
+        totals.add(a);
     }
 
     // On a lent connection inside its owner's transaction the document joins
@@ -190,8 +188,8 @@ void EmbeddedDocument::Save() {
     if (number.isEmpty())
         number = numbering.nextOfDefaultSeries();
     numbering.claim(number);
-    writeHeader(number, int(m_lines.size()), roundMoney(gross), roundMoney(gross - net), roundMoney(vat),
-                roundMoney(net + vat));
+    writeHeader(number, int(m_lines.size()), totals.grossTotal(), totals.discount(), totals.vatTotal(),
+                totals.total());
     for (size_t i = 0; i < m_lines.size(); ++i)
         writeLine(number, int(i), *m_lines[i], prices[i].first, prices[i].second);
     writeExtras(number);
