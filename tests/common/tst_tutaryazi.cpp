@@ -2,6 +2,7 @@
 #include "tests/support/testregistry.h"
 
 #include <QTest>
+#include <cmath>
 
 class TutarYaziTest : public QObject {
     Q_OBJECT
@@ -33,7 +34,21 @@ void TutarYaziTest::spellsAmountInWords_data() {
     QTest::newRow("one decimal is tens of kuruş") << 2 << 12.5 << QStringLiteral("ELLİ.KR ");
     QTest::newRow("units of kuruş") << 2 << 0.05 << QStringLiteral("BEŞ.KR ");
     QTest::newRow("no binary rounding loss") << 2 << 0.29 << QStringLiteral("YİRMİDOKUZ.KR ");
-    QTest::newRow("kuruş are cut, not rounded") << 0 << 10.999 << QStringLiteral("ON.TL / DOKSANDOKUZ.KR ");
+    // The words follow the amount as printed: rounded to the kuruş, half away
+    // from zero, on the written decimal.
+    QTest::newRow("rounded to the kuruş") << 0 << 10.999 << QStringLiteral("ONBİR.TL / .KR ");
+    QTest::newRow("half kuruş goes up as written") << 2 << 0.285 << QStringLiteral("YİRMİDOKUZ.KR ");
+    QTest::newRow("computed noise is zero") << 0 << 1e-12 << QStringLiteral(".TL / .KR ");
+    QTest::newRow("quadrillions without an exponent") << 1 << 1e17 << QStringLiteral("YÜZKATRİLYON.TL ");
+    // A negative amount keeps its sign in words.
+    QTest::newRow("negative lira") << 0 << -5.0 << QStringLiteral("EKSİBEŞ.TL / .KR ");
+    QTest::newRow("negative kuruş") << 2 << -0.5 << QStringLiteral("EKSİELLİ.KR ");
+    QTest::newRow("negative lira only") << 1 << -1234.56 << QStringLiteral("EKSİBİNİKİYÜZOTUZDÖRT.TL ");
+    QTest::newRow("negative rounding to zero") << 1 << -0.004 << QStringLiteral(".TL ");
+    // Nothing rather than words for another amount.
+    QTest::newRow("beyond the quadrillions") << 1 << 1e18 << QString();
+    QTest::newRow("not a number") << 0 << std::nan("") << QString();
+    QTest::newRow("infinite") << 0 << -HUGE_VAL << QString();
     QTest::newRow("lira and kuruş") << 0 << 1234.56 << QStringLiteral("BİNİKİYÜZOTUZDÖRT.TL / ELLİALTI.KR ");
     QTest::newRow("whole amount, both") << 0 << 7.0 << QStringLiteral("YEDİ.TL / .KR ");
     QTest::newRow("unknown mode") << 3 << 1234.56 << QString();

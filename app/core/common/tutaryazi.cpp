@@ -1,5 +1,7 @@
 #include "app/core/common/tutaryazi.h"
 
+#include "app/core/common/money.h"
+
 #include <array>
 
 namespace {
@@ -36,10 +38,8 @@ const QString kYuz = QStringLiteral("YÜZ");
 
 constexpr int kTamHane = 18; // six groups of three digits
 
-// Characters that are not digits (only possible outside the valid range)
-// count as zero so that the tables are never indexed out of bounds.
 int rakam(QChar c) {
-    return c.isDigit() ? c.digitValue() : 0;
+    return c.digitValue();
 }
 
 QString grupYazi(QStringView uc, int grup) {
@@ -61,20 +61,23 @@ QString grupYazi(QStringView uc, int grup) {
 } // namespace
 
 QString TutarYazi(int mode, double amount) {
-    // The general format with 15 significant digits, as the amount is shown
-    // elsewhere; split at the decimal point whatever the locale would print.
-    QString metin = QString::number(amount, 'g', 15);
-    int ayrac = metin.indexOf(QLatin1Char('.'));
-    if (ayrac < 0) {
-        ayrac = metin.size();
-        metin += QStringLiteral(".00");
-    }
-
-    QString tam = metin.left(ayrac).trimmed();
+    // The amount as printed beside the words: rounded to the kuruş, half away
+    // from zero, on its decimal value (1.015 is 1,02; 1e-12 is 0,00).
+    const std::optional<money::Decimal> tutar = money::Decimal::fromDouble(amount);
+    if (!tutar)
+        return QString(); // NaN, infinity or far beyond any amount
+    QString metin = tutar->toFixed(2, money::Rounding::HalfAwayFromZero);
+    const bool eksi = metin.startsWith(QLatin1Char('-'));
+    if (eksi)
+        metin.remove(0, 1);
+    const qsizetype ayrac = metin.indexOf(QLatin1Char('.'));
+    QString tam = metin.left(ayrac);
     if (tam.size() > kTamHane)
-        tam = tam.right(kTamHane);
+        return QString(); // 10^18 and more has no group name left
     tam = tam.rightJustified(kTamHane, QLatin1Char('0'));
-    const QString kurus = metin.mid(ayrac + 1, 2).trimmed().leftJustified(2, QLatin1Char('0'));
+    const QString kurus = metin.mid(ayrac + 1, 2);
+    // A negative amount (a credit, a refund) is never spelled as a positive one.
+    const QString isaret = eksi ? QStringLiteral("EKSİ") : QString();
 
     QString lira;
     for (int grup = 0; grup < 6; ++grup) {
@@ -89,11 +92,11 @@ QString TutarYazi(int mode, double amount) {
 
     switch (mode) {
     case 0:
-        return lira + QStringLiteral(".TL / ") + kurusYazi + QStringLiteral(".KR ");
+        return isaret + lira + QStringLiteral(".TL / ") + kurusYazi + QStringLiteral(".KR ");
     case 1:
-        return lira + QStringLiteral(".TL ");
+        return isaret + lira + QStringLiteral(".TL ");
     case 2:
-        return kurusYazi + QStringLiteral(".KR ");
+        return isaret + kurusYazi + QStringLiteral(".KR ");
     default:
         return QString();
     }
