@@ -140,7 +140,8 @@ ConnectionParams loopback(quint16 port, const QString& password) {
                             QStringLiteral("127.0.0.1"),
                             port,
                             password,
-                            QStringLiteral("Parça Sipariş")};
+                            QStringLiteral("Parça Sipariş"),
+                            QString()};
 }
 
 } // namespace

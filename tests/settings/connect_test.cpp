@@ -1,6 +1,7 @@
 #include "app/core/common/kod6.h"
 #include "app/core/settings/addressmigration.h"
 #include "app/core/settings/inifile.h"
+#include "app/core/settings/programfolder.h"
 #include "app/core/settings/registry.h"
 #include "app/core/settings/settingscipher.h"
 #include "app/core/settings/settingserror.h"
@@ -99,6 +100,27 @@ private Q_SLOTS:
         props.setLocalConnection(false);
         setConnect(QStringLiteral("Host"), QString());
         QCOMPARE(props.HostName(), QString());
+    }
+
+    // The CAs for the server's certificate: the installation names a file
+    // (relative to the program folder or absolute); none means the system's store.
+    void certificateAuthoritiesFile_data() {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("expected"); // %1: the program folder
+        QTest::newRow("none: the system's store") << "" << "";
+        QTest::newRow("beside the program") << "sertifika/kok.pem" << "%1/sertifika/kok.pem";
+        QTest::newRow("absolute") << "/etc/ssl/certs/dagitici.pem" << "/etc/ssl/certs/dagitici.pem";
+    }
+    void certificateAuthoritiesFile() {
+        QFETCH(QString, written);
+        QFETCH(QString, expected);
+        SettingsSandbox box;
+        Installation v = SettingsSandbox::sample();
+        v.caFile = written;
+        box.install(v);
+        TProperties props;
+        QCOMPARE(props.CAFile(), expected.contains(u'%') ? expected.arg(programFolder()) : expected);
+        QVERIFY(box.messages.messages.isEmpty());
     }
 
     void portWithoutKeyIsSqlServersPort() {

@@ -14,6 +14,10 @@ struct ConnectionParams {
     int port = 0;  // 0: the server's default
     QString password;
     QString appName;
+    // PEM file of the certificate authorities the server's certificate must
+    // chain to; empty: the system's trusted store. The certificate must also
+    // name `host`.
+    QString caFile;
 };
 
 // One engine connection. Not thread-safe: a connection belongs to the thread

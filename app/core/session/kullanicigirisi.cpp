@@ -27,6 +27,7 @@ int KullaniciGirisi::KullaniciGirisTest(const QString& kod, const QString& sifre
     params.port = ayarlar.port;
     params.password = ayarlar.dbPassword;
     params.appName = baglantiAdi(kod, kurulum.terminalNo, surum);
+    params.caFile = ayarlar.caFile;
     try {
         QCoreApplication::processEvents();
         m_dm.connectSirket(params);

@@ -17,6 +17,7 @@ struct BaglantiAyarlari {
     QString dbUser;
     QString dbPassword;
     QString dbName;
+    QString caFile; // CAs for the server's certificate; empty: the system's store
 };
 
 // The installation: which kind of login it serves, its terminal and account.

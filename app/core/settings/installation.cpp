@@ -34,6 +34,8 @@ bool writeInstallation(const Installation& v) {
     ok = IniYaz(file, connect, s(kKullaniciAnahtari), credential(v.userName)) && ok;
     ok = IniYaz(file, connect, s(kSifreAnahtari), credential(v.password)) && ok;
     ok = IniYaz(file, connect, s(kVeritabaniAnahtari), credential(v.database)) && ok;
+    if (!v.caFile.isEmpty())
+        ok = IniYaz(file, connect, s(kSertifikaAnahtari), v.caFile) && ok;
     if (!v.mailPassword.isEmpty())
         ok = IniYaz(file, s(kPostaBolumu), s(kPostaSifreAnahtari), credential(v.mailPassword)) && ok;
     return ok;

@@ -16,6 +16,7 @@ struct Installation {
     QString password;
     QString database;
     QString mailPassword; // empty leaves it out
+    QString caFile;       // CAs for the server's certificate; empty leaves it out
 };
 
 // Writes the program key into the registry (HKLM\SOFTWARE\ZKT\ParcaSiparis)

@@ -15,6 +15,9 @@ inline constexpr char kPortAnahtari[] = "Port";
 inline constexpr char kKullaniciAnahtari[] = "UserName";
 inline constexpr char kSifreAnahtari[] = "Password";
 inline constexpr char kVeritabaniAnahtari[] = "Database";
+// [Connect] CAFile (plain text, installation): the CAs trusted for the
+// database server's certificate; missing: the system's store.
+inline constexpr char kSertifikaAnahtari[] = "CAFile";
 
 // [Mail] Password: the error-report mailbox password (Credentials).
 inline constexpr char kPostaBolumu[] = "Mail";

@@ -119,6 +119,11 @@ QString TProperties::HostName() const {
     return hostFrom(IniOku(s(kAyarDosyasi), s(kConnectBolumu), s(key), QString()), FProgramKey, key);
 }
 
+QString TProperties::CAFile() const {
+    const QString file = IniOku(s(kAyarDosyasi), s(kConnectBolumu), s(kSertifikaAnahtari), QString()).trimmed();
+    return file.isEmpty() ? QString() : programFile(file);
+}
+
 qint32 TProperties::Port() const {
     const IniLoad ini = loadIniFile(programFile(s(kAyarDosyasi)));
     if (!ini.ok()) {

@@ -184,6 +184,10 @@ public:
     // missing. Reads the file at every call. Throws settings::SettingsError
     // when the value is not a number (the conversion error of the login).
     qint32 Port() const;
+    // [Connect] CAFile: the PEM file of the certificate authorities that the
+    // database server's certificate must chain to (plain text, a path relative
+    // to the program folder or absolute); empty: the system's trusted store.
+    QString CAFile() const;
 
     bool LocalConnection() const { return FLocalConnection; }
     void setLocalConnection(bool local) { FLocalConnection = local; }

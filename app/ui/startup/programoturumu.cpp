@@ -66,6 +66,7 @@ BaglantiAyarlari ProgramOturumu::baglantiAyarlari(bool* gecerli) const {
         a.hostName = m_props.HostName();
         a.servisHost = m_props.ServisHost();
         a.port = m_props.Port();
+        a.caFile = m_props.CAFile();
         // An installation on the embedded database has no credentials to decipher.
         const auto plain = [this](const QString& stored) {
             return stored.isEmpty() ? QString() : m_props.decipherCredential(stored);

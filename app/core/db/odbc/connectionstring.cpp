@@ -40,13 +40,13 @@ QString freeTdsItem(const QString& value, const char* what) {
 } // namespace
 
 QString freeTdsConnectionString(const ConnectionParams& p) {
-    // Port omitted for 0 so that FreeTDS uses its default (or the named instance's port).
-    const QString port = p.port > 0 ? QStringLiteral(";Port=%1").arg(p.port) : QString();
-    return QLatin1String("DRIVER={FreeTDS};Server=") + freeTdsItem(p.host, "Sunucu adı") + port +
-           QLatin1String(";Database=") + freeTdsItem(p.database, "Veritabanı adı") + QLatin1String(";UID=") +
-           freeTdsItem(p.user, "Kullanıcı adı") + QLatin1String(";PWD=") +
-           freeTdsBraced(p.password, "Şifre") + QLatin1String(";TDS_Version=7.4;ClientCharset=UTF-8;APP=") +
-           freeTdsItem(p.appName, "Uygulama adı") + QLatin1String(";Encryption=require;Timeout=30");
+    // Host, port and the certificate checks come from the registered section.
+    const QString server = registerFreeTdsServer(p);
+    return QLatin1String("DRIVER={FreeTDS};Servername=") + server + QLatin1String(";Database=") +
+           freeTdsItem(p.database, "Veritabanı adı") + QLatin1String(";UID=") + freeTdsItem(p.user, "Kullanıcı adı") +
+           QLatin1String(";PWD=") + freeTdsBraced(p.password, "Şifre") +
+           QLatin1String(";TDS_Version=7.4;ClientCharset=UTF-8;APP=") + freeTdsItem(p.appName, "Uygulama adı") +
+           QLatin1String(";Encryption=require;Timeout=30");
 }
 
 QString msOdbc18ConnectionString(const ConnectionParams& p) {
