@@ -1,0 +1,1 @@
+EXEC ap_LoginKontrol @GIRISKODU = :GIRISKODU, @PASS=:PASS, 1, NULL, 'x' OUTPUT
