@@ -10,6 +10,7 @@
 #include "ordering/core/sepetekle/sepetkaydi.h"
 #include "ordering/ui/sepetekle/parakutusu.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -80,6 +81,11 @@ void TfrmSiparisEkle::kur() {
     m_pnlUst = yer(new QFrame(m_pnlDis), "pnlUst", 8, 40, 454, 292);
     m_pnlUst->setFrameShape(QFrame::StyledPanel);
     m_pnlUst->setEnabled(false);
+    // Display only, but readable: disabled values in dark text.
+    QPalette okunur = m_pnlUst->palette();
+    for (const auto rol : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        okunur.setColor(QPalette::Disabled, rol, QColor(32, 32, 32));
+    m_pnlUst->setPalette(okunur);
     QWidget* u = m_pnlUst;
     m_lblStok = etiket(u, "lblStok", "Stok Kodu  :", 4, 8, 150);
     m_edtStokKodu = yer(new QLineEdit(u), "edtStokKodu", 158, 8, 286);
