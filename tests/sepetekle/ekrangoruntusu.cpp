@@ -3,6 +3,8 @@
 // a 1280×800 backdrop, grabbed offscreen into a picture for the docs.
 #include "app/core/common/scriptedmessenger.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
+#include "ordering/core/sepetekle/hizlisiparis.h"
+#include "ordering/ui/sepetekle/tfrmhizlisiparis.h"
 #include "ordering/ui/sepetekle/tfrmsiparisekle.h"
 #include "tests/sepetekle/sepetfixture.h"
 #include "tests/support/testregistry.h"
@@ -51,6 +53,26 @@ int siparisEkleGoruntusu(const QStringList& a) {
     return resim.save(a.first()) ? 0 : 5;
 }
 
+// "--isci hizliSiparisGoruntusu <file.png>": the quick order's result window.
+int hizliSiparisGoruntusu(const QStringList& a) {
+    if (a.isEmpty())
+        return 3;
+    ScriptedMessenger msg;
+    SepetFixture f;
+    f.sepeteKoy(QStringLiteral("MIN-5"), 5, QStringLiteral("P01"));
+    TProgramUser u = SepetFixture::bayi();
+    TProperties props;
+    const auto sonuc = sepet::HizliSiparis(f.db(), u, props)
+                           .ekle(QStringLiteral("Stok Kodu\tMiktar\nKOL-12\t13\nMIN-5\t10\nYOK-1;8\n0986494123;24\n"
+                                                "BILINMEYEN-1;2\nMIN-5;7\nSIFIR-1;1\nAB77;1\nISK-10;2,5"));
+    TfrmHizliSiparis frm(sonuc);
+    frm.show();
+    QImage resim(frm.size(), QImage::Format_RGB32);
+    frm.render(&resim);
+    return resim.save(a.first()) ? 0 : 5;
+}
+
 } // namespace
 
 PS_TEST_WORKER(siparisEkleGoruntusu, siparisEkleGoruntusu)
+PS_TEST_WORKER(hizliSiparisGoruntusu, hizliSiparisGoruntusu)

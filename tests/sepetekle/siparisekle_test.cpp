@@ -154,6 +154,43 @@ private Q_SLOTS:
         QCOMPARE(e.f.sepet(), QStringList());
     }
 
+    // An open order of the product (8 ordered, 3 delivered) is asked about
+    // only when the setting asks for it.
+    void acikSiparisSorusu_data() {
+        QTest::addColumn<bool>("ayar");
+        QTest::addColumn<bool>("cevap");
+        QTest::addColumn<bool>("acilir");
+        QTest::newRow("setting off") << false << false << true;
+        QTest::newRow("asked, yes") << true << true << true;
+        QTest::newRow("asked, no") << true << false << false;
+    }
+    void acikSiparisSorusu() {
+        QFETCH(bool, ayar);
+        QFETCH(bool, cevap);
+        QFETCH(bool, acilir);
+        Ekleme e;
+        e.f.sql(QStringLiteral("INSERT INTO TBLSIPATRA (SUBE_KODU, STOK_KODU, FISNO, STRA_SIPKONT, STHAR_GCMIK, STHAR_GCMIK2, "
+                               "STHAR_GCKOD, STHAR_CARIKOD, FIRMA_DOVTUT) VALUES (0, 'KOL-12', 'SIPT1', 1, 8, 8, 'C', 'SPT01', 3)"));
+        e.props.SiparisUyarisi = ayar;
+        e.msg.answer(cevap);
+        e.ekle(QStringLiteral("KOL-12"));
+        QCOMPARE(e.acilan, acilir ? 1 : 0);
+        QCOMPARE(e.msg.questions,
+                 ayar ? QStringList{QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede 5 adet bulunmakta. "
+                                                   "Tekrar sipariş geçmek istiyormusunuz...")}
+                      : QStringList());
+    }
+
+    void musteriSecilmedenEklenmez() {
+        TProgramUser u = SepetFixture::plasiyer();
+        u.CariKodu.clear();
+        Ekleme e(u);
+        QVERIFY(!e.ekle(QStringLiteral("KOL-12")));
+        QCOMPARE(e.acilan, 0);
+        QCOMPARE(e.msg.texts(), QStringList{QStringLiteral("Önce müşteri seçiniz.")});
+        QCOMPARE(e.f.deger(QStringLiteral("SELECT COUNT(*) FROM TB_SEPET WHERE cari_kodu = ''")).toInt(), 0);
+    }
+
     void varOlanSatirUyarirVeGuncellemeKipindeAcilir_data() {
         QTest::addColumn<QString>("yer");
         QTest::addColumn<QStringList>("mesajlar");

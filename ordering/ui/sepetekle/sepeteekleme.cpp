@@ -17,7 +17,17 @@
 
 SepeteEkleme::SepeteEkleme(Baglam baglam) : m_b(std::move(baglam)) {}
 
+bool SepeteEkleme::musteriSecili() const {
+    // A basket row always belongs to a customer; without one nothing is written.
+    if (!m_b.user->CariKodu.trimmed().isEmpty())
+        return true;
+    UyariGoster(QStringLiteral("Önce müşteri seçiniz."), uyDikkat);
+    return false;
+}
+
 bool SepeteEkleme::SiparisEkle(const QString& sStokkodu, const QString& sGonderimYeri) {
+    if (!musteriSecili())
+        return false;
     TStokBilgi& s = *m_b.stokBilgi;
     s.StokKodu = sStokkodu;
     s.GonderimYeri = sGonderimYeri;
@@ -57,7 +67,7 @@ bool SepeteEkleme::SiparisEkle(const QString& sStokkodu, const QString& sGonderi
 }
 
 void SepeteEkleme::SepeteekleSipariptalKayddaoluturur1Click(const db::DataSet& qrySiparisBakiye) {
-    if (!qrySiparisBakiye.isOpen() || qrySiparisBakiye.isEmpty() || qrySiparisBakiye.eof())
+    if (!qrySiparisBakiye.isOpen() || qrySiparisBakiye.isEmpty() || qrySiparisBakiye.eof() || !musteriSecili())
         return;
     sepet::SiparisBakiyesi b;
     b.stokKodu = qrySiparisBakiye.fieldByName(QStringLiteral("stok_kodu")).asString();
@@ -87,6 +97,8 @@ void SepeteEkleme::PanodanSepeteEkle(QWidget* parent, const QString& metin) {
                     uyDikkat);
         return;
     }
+    if (!musteriSecili())
+        return;
     sepet::HizliSiparisSonucu sonuc;
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -51,5 +51,7 @@ public:
     void PanodanSepeteEkle(QWidget* parent, const QString& metin);
 
 private:
+    bool musteriSecili() const;
+
     Baglam m_b;
 };
