@@ -5,6 +5,7 @@
 #include "app/core/session/tprogramuser.h"
 #include "app/core/settings/tproperties.h"
 #include "catalogue/core/arama/aramakriterleri.h"
+#include "catalogue/core/stokbilgi/stokipuclari.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "ordering/core/sepetekle/sepethesap.h"
 #include "ordering/core/sepetekle/sepetkaydi.h"
@@ -32,15 +33,6 @@ bool miktarOku(QString s, double& out) {
     if (!ok)
         out = QLocale::c().toDouble(s, &ok);
     return ok && std::isfinite(out);
-}
-
-QString durumYazisi(const QString& kod) {
-    static const QHash<QString, QString> yazilar = {
-        {QStringLiteral("1VAR"), QStringLiteral("Var")},          {QStringLiteral("5YOK"), QStringLiteral("Yok")},
-        {QStringLiteral("2KRT"), QStringLiteral("Kritik")},       {QStringLiteral("3YOL"), QStringLiteral("Tedarik Sürecinde")},
-        {QStringLiteral("4SU"), QStringLiteral("Sipariş İle")},   {QStringLiteral("3ARA"), QStringLiteral("Arayınız..")},
-        {QStringLiteral("3MAL"), QStringLiteral("Mal Kabulde")}};
-    return yazilar.value(kod, kod);
 }
 
 } // namespace
@@ -246,7 +238,7 @@ HizliSiparisSonucu HizliSiparis::ekle(const QString& metin) {
             r.aciklama = QStringLiteral("Koli %1 %2; koliye tamamlanmadı").arg(u.koli).arg(u.birim);
         if (u.durum == QLatin1String("5YOK"))
             r.aciklama = (r.aciklama.isEmpty() ? QString() : r.aciklama + QStringLiteral("; ")) +
-                         QStringLiteral("Stok durumu: ") + durumYazisi(u.durum);
+                         katalog::stokDurumIpucu(u.durum, QString());
         if (!urunSatirlari.count(u.stokKodu))
             urunSirasi << u.stokKodu;
         urunSatirlari[u.stokKodu] << int(kabuller.size());

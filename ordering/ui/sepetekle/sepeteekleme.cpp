@@ -11,9 +11,7 @@
 #include "ordering/ui/sepetekle/tfrmhizlisiparis.h"
 #include "ordering/ui/sepetekle/tfrmsiparisekle.h"
 
-#include <QApplication>
 #include <QDate>
-#include <QScopeGuard>
 
 SepeteEkleme::SepeteEkleme(Baglam baglam) : m_b(std::move(baglam)) {}
 
@@ -101,8 +99,6 @@ void SepeteEkleme::PanodanSepeteEkle(QWidget* parent, const QString& metin) {
         return;
     sepet::HizliSiparisSonucu sonuc;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto imlec = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         sonuc = sepet::HizliSiparis(*m_b.db, *m_b.user, *m_b.props).ekle(metin);
     } catch (const db::DbError& e) {
         UyariGoster(QStringLiteral("Hata : ") + e.message(), uyUyari);

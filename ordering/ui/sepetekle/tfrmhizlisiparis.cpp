@@ -1,5 +1,6 @@
 #include "ordering/ui/sepetekle/tfrmhizlisiparis.h"
 
+#include "catalogue/core/stokbilgi/stokipuclari.h"
 #include "catalogue/ui/stokbilgi/katalogsimgeleri.h"
 #include "ordering/core/sepetekle/sepetkaydi.h"
 
@@ -60,7 +61,7 @@ TfrmHizliSiparis::TfrmHizliSiparis(const sepet::HizliSiparisSonucu& sonuc, QWidg
         m_grdEklenen->setItem(r, 1, hucre(s.stokKodu));
         m_grdEklenen->setItem(r, 2, hucre(s.stokAdi));
         m_grdEklenen->setItem(r, 3, hucre(sepet::genelSayi(s.miktar), sag));
-        auto* durum = hucre(QString());
+        auto* durum = hucre(katalog::stokDurumIpucu(s.stokDurum, QStringLiteral("Arayınız..")));
         durum->setIcon(katalog::stokDurumSimgesi(s.stokDurum));
         durum->setData(Qt::UserRole, s.stokDurum);
         m_grdEklenen->setItem(r, 4, durum);
