@@ -1,5 +1,5 @@
 // Adding to the basket on the demo database (a realistic distributor, made
-// once: PS_BENCH_SEPET or /tmp/ps-bench-sepet.db): one product through the
+// once: PS_BENCH_SEPETEKLE or /tmp/ps-bench-sepetekle.db): one product through the
 // add dialog's logic with the user's part scripted (look-up, dialog shown,
 // basket row check, write), and a 500-line quick order.
 #include "app/core/common/scriptedmessenger.h"
@@ -28,8 +28,8 @@ namespace {
 db::Database& database() {
     static db::Database d(QStringLiteral("dbSirket"));
     if (!d.isOpen()) {
-        const QString env = qEnvironmentVariable("PS_BENCH_SEPET");
-        const QString path = env.isEmpty() ? QDir::temp().filePath(QStringLiteral("ps-bench-sepet.db")) : env;
+        const QString env = qEnvironmentVariable("PS_BENCH_SEPETEKLE");
+        const QString path = env.isEmpty() ? QDir::temp().filePath(QStringLiteral("ps-bench-sepetekle.db")) : env;
         QLockFile kilit(path + QStringLiteral(".kilit"));
         kilit.setStaleLockTime(0);
         kilit.lock();

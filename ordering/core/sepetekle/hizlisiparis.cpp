@@ -114,7 +114,7 @@ struct HizliSiparis::Urun {
 HizliSiparis::HizliSiparis(db::Database& db, const TProgramUser& user, const TProperties& props)
     : m_db(db), m_user(user), m_props(props) {}
 
-HizliSiparis::Urun HizliSiparis::urunBul(const QString& kod) {
+HizliSiparis::Urun HizliSiparis::urunBul(const QString& kod, TStokBilgi& bilgi) {
     const QString aranan = parcaNumarasi(kod);
     if (aranan.isEmpty())
         return {{}, QStringLiteral("bulunamadı")};
@@ -126,12 +126,16 @@ HizliSiparis::Urun HizliSiparis::urunBul(const QString& kod) {
     katalog::aramaParametreleri(k, m_user, m_props.FCompanyBr).yaz(q);
     q.open();
     QStringList stokla, oemle;
+    QHash<QString, int> satiri;
     for (q.first(); !q.eof(); q.next()) {
         const QString stok = q.fieldByName(QStringLiteral("stok_kodu")).asString();
         if (parcaNumarasi(stok) == aranan)
             stokla << stok;
         else if (parcaNumarasi(q.fieldByName(QStringLiteral("uretici_kodu")).asString()) == aranan)
             oemle << stok;
+        else
+            continue;
+        satiri.insert(stok, q.recNo());
     }
     QStringList bulunan = stokla.isEmpty() ? oemle : stokla;
     bulunan.removeDuplicates();
@@ -139,7 +143,26 @@ HizliSiparis::Urun HizliSiparis::urunBul(const QString& kod) {
         return {{}, QStringLiteral("bulunamadı")};
     if (bulunan.size() > 1)
         return {{}, QStringLiteral("Birden fazla ürün: ") + bulunan.mid(0, 5).join(QStringLiteral(", "))};
-    return {bulunan.first(), {}};
+
+    // What the checks read: from the search row when it carries it (the same
+    // server computation as the dialog's look-up), else the dialog's look-up.
+    bilgi.StokKodu = bulunan.first();
+    bilgi.GonderimYeri = QStringLiteral("liste");
+    static const char* const kAlanlar[] = {"stok_adi", "LISTE_FIAT", "stok_durum", "br1_payda", "br2_payda", "olcu_br1", "UYARI"};
+    const bool satirYeter = std::all_of(std::begin(kAlanlar), std::end(kAlanlar),
+                                        [&q](const char* a) { return q.hasField(QLatin1String(a)); });
+    if (!satirYeter)
+        return bilgi.BilgiGetir() ? Urun{bilgi.StokKodu, {}} : Urun{{}, QStringLiteral("bulunamadı")};
+    q.setRecNo(satiri.value(bilgi.StokKodu));
+    const auto alan = [&q](const char* ad) { return q.fieldByName(QLatin1String(ad)); };
+    bilgi.StokAdi = alan("stok_adi").asString();
+    bilgi.ListeFiat = alan("LISTE_FIAT").asFloat();
+    bilgi.StokDurum = alan("stok_durum").asString();
+    bilgi.MinSiparis = alan("br1_payda").asInteger();
+    bilgi.KoliAdedi = alan("br2_payda").asInteger();
+    bilgi.Birim = alan("olcu_br1").asString();
+    bilgi.Uyari = alan("UYARI").asString();
+    return {bilgi.StokKodu, {}};
 }
 
 HizliSiparisSonucu HizliSiparis::ekle(const QString& metin) {
@@ -176,15 +199,11 @@ HizliSiparisSonucu HizliSiparis::ekle(const QString& metin) {
         auto it = bilinen.find(anahtar);
         if (it == bilinen.end()) {
             UrunBilgisi u;
-            const Urun bulunan = urunBul(p.kod);
+            const Urun bulunan = urunBul(p.kod, bilgi);
             if (!bulunan.hata.isEmpty()) {
                 u.ret = bulunan.hata;
             } else {
-                bilgi.StokKodu = bulunan.stokKodu;
-                bilgi.GonderimYeri = QStringLiteral("liste");
-                if (!bilgi.BilgiGetir()) {
-                    u.ret = QStringLiteral("bulunamadı");
-                } else {
+                {
                     u.stokKodu = bilgi.StokKodu;
                     u.stokAdi = bilgi.StokAdi;
                     u.durum = bilgi.StokDurum;

@@ -5,6 +5,7 @@
 
 class TProgramUser;
 class TProperties;
+class TStokBilgi;
 namespace db {
 class Database;
 }
@@ -65,7 +66,7 @@ public:
 
 private:
     struct Urun;
-    Urun urunBul(const QString& kod);
+    Urun urunBul(const QString& kod, TStokBilgi& bilgi);
 
     db::Database& m_db;
     const TProgramUser& m_user;
