@@ -90,6 +90,8 @@ private Q_SLOTS:
                            "3:Miktar sıfırdan büyük olmalı", "4:Miktar sıfırdan büyük olmalı", "5:Stok kodu yok",
                            "6:Miktar en fazla 1.000.000 olabilir"}
             << QStringList();
+        QTest::newRow("quoted fields") << "\"KOL-12\";\"3\"" << QStringList{"1:KOL-12:3"} << QStringList()
+                                       << QStringList{"KOL-12=3"};
         QTest::newRow("spreadsheet row with the name between") << "KOL-12\tFREN BALATASI\t6\t" << QStringList{"1:KOL-12:6"}
                                                                << QStringList() << QStringList{"KOL-12=6"};
     }

@@ -35,6 +35,14 @@ bool miktarOku(QString s, double& out) {
     return ok && std::isfinite(out);
 }
 
+// A spreadsheet's CSV copy may quote a field: "KOL-12";"3".
+QString alan(const QString& s) {
+    QString t = s.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"')))
+        t = t.mid(1, t.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
+    return t;
+}
+
 } // namespace
 
 QList<PanoSatiri> panoyuAyristir(const QString& metin) {
@@ -50,11 +58,11 @@ QList<PanoSatiri> panoyuAyristir(const QString& metin) {
         s.metin = ham;
         const QChar ayrac = ham.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(';');
         QStringList alanlar = ham.split(ayrac);
-        s.kod = alanlar.value(0).trimmed();
+        s.kod = alan(alanlar.value(0));
         QString miktar;
         for (qsizetype a = alanlar.size() - 1; a >= 1; --a)
-            if (!alanlar[a].trimmed().isEmpty()) {
-                miktar = alanlar[a].trimmed();
+            if (!alan(alanlar[a]).isEmpty()) {
+                miktar = alan(alanlar[a]);
                 break;
             }
         if (alanlar.size() < 2)
