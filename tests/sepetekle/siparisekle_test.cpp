@@ -2,6 +2,7 @@
 // rule, a zero price, the existing-row warning and update mode, the pocket
 // discount's visibility and its coupling with the price.
 #include "app/core/common/scriptedmessenger.h"
+#include "app/core/db/dberror.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "ordering/ui/sepetekle/parakutusu.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
@@ -248,6 +249,28 @@ private Q_SLOTS:
         QCOMPARE(e.f.sepet(), QStringList{QStringLiteral("MIN-5=20")});
         QCOMPARE(e.f.deger(QStringLiteral("SELECT kayit_id FROM TB_SEPET WHERE cari_kodu = 'SPT01'")).toString(),
                  QStringLiteral("P01"));
+    }
+
+    // A failing write reaches the caller (the application's error handler)
+    // and keeps the dialog open with its button usable and nothing written.
+    void yazmaHatasindaPencereAcikKalir() {
+        SepetFixture f;
+        f.sql(QStringLiteral("CREATE TEMP TRIGGER ps_ret BEFORE INSERT ON TB_SEPET BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END"));
+        TProgramUser u = SepetFixture::bayi();
+        TProperties props;
+        TStokBilgi s(f.db(), u);
+        s.StokKodu = QStringLiteral("MIN-5");
+        QVERIFY(s.BilgiGetir());
+        TfrmSiparisEkle frm({&s, &f.db(), &u, &props, {}, {}});
+        frm.bilgileriYaz();
+        frm.show();
+        kutu(frm, "numMiktar")->setValue(10);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, frm.FormCloseQuery(true));
+        QVERIFY(frm.isVisible());
+        QVERIFY(dugme(frm, "btnSepeteEkle")->isEnabled());
+        QVERIFY(!frm.yazildi());
+        QCOMPARE(f.sepet(), QStringList());
+        QVERIFY(!f.db().inTransaction());
     }
 
     void iptalHicbirSeyYazmaz() {
