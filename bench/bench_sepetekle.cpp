@@ -29,7 +29,8 @@ db::Database& database() {
     static db::Database d(QStringLiteral("dbSirket"));
     if (!d.isOpen()) {
         const QString env = qEnvironmentVariable("PS_BENCH_SEPETEKLE");
-        const QString path = env.isEmpty() ? QDir::temp().filePath(QStringLiteral("ps-bench-sepetekle.db")) : env;
+        const QString path =
+            env.isEmpty() ? QDir::temp().filePath(QStringLiteral("ps-bench-sepetekle.db")) : env;
         QLockFile kilit(path + QStringLiteral(".kilit"));
         kilit.setStaleLockTime(0);
         kilit.lock();
@@ -37,7 +38,8 @@ db::Database& database() {
             QElapsedTimer t;
             t.start();
             orderdb::OrderDatabase::prepare(path, orderdb::DemoScale::demo());
-            std::fprintf(stderr, "demo database made in %.1f s: %s\n", t.elapsed() / 1000.0, qPrintable(path));
+            std::fprintf(stderr, "demo database made in %.1f s: %s\n", t.elapsed() / 1000.0,
+                         qPrintable(path));
         }
         d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
         d.open();
@@ -54,8 +56,9 @@ TProgramUser bayi() {
 
 QStringList urunler(int n) {
     const db::ResultSet r = database().execute(
-        QStringLiteral("SELECT STOK_KODU FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 AND UYARI = '' AND BR1_PAYDA <= 1 "
-                       "AND MUSTERIYE_KAPALI = 0 ORDER BY rowid LIMIT :N"),
+        QStringLiteral(
+            "SELECT STOK_KODU FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 AND UYARI = '' AND BR1_PAYDA <= 1 "
+            "AND MUSTERIYE_KAPALI = 0 ORDER BY rowid LIMIT :N"),
         {{QStringLiteral("N"), db::ParamType::Integer, db::ParamDir::Input, n}});
     QStringList out;
     for (int i = 0; i < r.rowCount(); ++i)
@@ -110,7 +113,8 @@ void hizliSiparis500(benchmark::State& state) {
     QStringList satirlar;
     const QStringList kodlar = urunler(500);
     for (int i = 0; i < kodlar.size(); ++i)
-        satirlar << kodlar[i] + (i % 2 ? QStringLiteral("\t") : QStringLiteral(";")) + QString::number(i % 9 + 1);
+        satirlar << kodlar[i] + (i % 2 ? QStringLiteral("\t") : QStringLiteral(";")) +
+                        QString::number(i % 9 + 1);
     const QString metin = satirlar.join(u'\n');
     qsizetype eklenen = 0;
     for (auto _ : state) {
@@ -126,9 +130,19 @@ void hizliSiparis500(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(siparisEkle, yeni_satir, true)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
-BENCHMARK_CAPTURE(siparisEkle, var_olan_satir, false)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
-BENCHMARK(hizliSiparis500)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(siparisEkle, yeni_satir, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(siparisEkle, var_olan_satir, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+BENCHMARK(hizliSiparis500)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

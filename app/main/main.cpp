@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
         return arama;
     });
     TfrmListeMain main(dataModule, user, flags, sheets);
-    SepeteEkleme sepet({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
-                        [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); }, {}, {}, {}});
-    sepeteEkleme = &sepet;
+    SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
+                             [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); }, {}, {}, {}});
+    sepeteEkleme = &sepeteEkle;
     QObject::connect(&instance, &SingleInstance::activationRequested, &main, [&main] {
         main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
         main.raise();

@@ -15,13 +15,15 @@ class AynaVeDemoTest : public QObject {
 private Q_SLOTS:
     void aramaGridiYansitilir() {
         GridView grd(QStringLiteral("grdAramaView"));
-        const char* const kolonlar[] = {"grdAramaViewListeFiyati", "grdAramaViewNetMaliyet", "grdAramaViewKDVDahilMaliyet",
-                                        "grdAramaViewStokDurumu",  "grdAramaViewStokDurumu1", "grdAramaViewStokDurumu2",
-                                        "grdAramaViewBakiye1",     "grdAramaViewBakiye2",     "grdAramaViewFabrikaStok"};
+        const char* const kolonlar[] = {
+            "grdAramaViewListeFiyati", "grdAramaViewNetMaliyet",  "grdAramaViewKDVDahilMaliyet",
+            "grdAramaViewStokDurumu",  "grdAramaViewStokDurumu1", "grdAramaViewStokDurumu2",
+            "grdAramaViewBakiye1",     "grdAramaViewBakiye2",     "grdAramaViewFabrikaStok"};
         for (const char* k : kolonlar)
             grd.addColumn(QLatin1String(k), QString(), QString(), 60)->setVisible(false);
         grd.column(QStringLiteral("grdAramaViewNetMaliyet"))->setVisible(true);
-        grd.column(QStringLiteral("grdAramaViewBakiye2"))->setVisible(true);  // a balance column brings its store
+        grd.column(QStringLiteral("grdAramaViewBakiye2"))
+            ->setVisible(true); // a balance column brings its store
         grd.column(QStringLiteral("grdAramaViewFabrikaStok"))->setVisible(true);
         grd.column(QStringLiteral("grdAramaViewFabrikaStok"))->setCaption(QStringLiteral("FABRİKA"));
         grd.column(QStringLiteral("grdAramaViewStokDurumu"))->setCaption(QStringLiteral("MERKEZ"));
@@ -65,7 +67,9 @@ private Q_SLOTS:
         s.GonderimYeri = QStringLiteral("liste");
         s.SepetKotrol();
         QVERIFY(!s.Yeni);
-        QCOMPARE(msg.texts(), QStringList{QStringLiteral("Bu ürün P01 kullanıcı tarafından 2 adet eklenmiş değiştirmek üzeresiniz..")});
+        QCOMPARE(msg.texts(),
+                 QStringList{QStringLiteral(
+                     "Bu ürün P01 kullanıcı tarafından 2 adet eklenmiş değiştirmek üzeresiniz..")});
     }
 };
 

@@ -19,9 +19,11 @@ int siparisEkleGoruntusu(const QStringList& a) {
         return 3;
     ScriptedMessenger msg;
     SepetFixture f;
-    f.sql(QStringLiteral("UPDATE TBLSTSABIT SET STOK_ADI = 'DEBRİYAJ SETİ KOMPLE (BASKI+DİSK+RULMAN)', SATIS_FIAT1 = 3215.75, "
-                         "BR2_PAYDA = 6 WHERE STOK_KODU = 'ISK-10'"));
-    f.sql(QStringLiteral("INSERT INTO TB_STOKDEPO (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK) VALUES ('ISK-10', 30, 2, 0)"));
+    f.sql(QStringLiteral(
+        "UPDATE TBLSTSABIT SET STOK_ADI = 'DEBRİYAJ SETİ KOMPLE (BASKI+DİSK+RULMAN)', SATIS_FIAT1 = 3215.75, "
+        "BR2_PAYDA = 6 WHERE STOK_KODU = 'ISK-10'"));
+    f.sql(QStringLiteral(
+        "INSERT INTO TB_STOKDEPO (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK) VALUES ('ISK-10', 30, 2, 0)"));
     TProgramUser u = SepetFixture::plasiyer();
     u.IsOzelFiyat = true;
     TProperties props;
@@ -62,9 +64,10 @@ int hizliSiparisGoruntusu(const QStringList& a) {
     f.sepeteKoy(QStringLiteral("MIN-5"), 5, QStringLiteral("P01"));
     TProgramUser u = SepetFixture::bayi();
     TProperties props;
-    const auto sonuc = sepet::HizliSiparis(f.db(), u, props)
-                           .ekle(QStringLiteral("Stok Kodu\tMiktar\nKOL-12\t13\nMIN-5\t10\nYOK-1;8\n0986494123;24\n"
-                                                "BILINMEYEN-1;2\nMIN-5;7\nSIFIR-1;1\nAB77;1\nISK-10;2,5"));
+    const auto sonuc =
+        sepet::HizliSiparis(f.db(), u, props)
+            .ekle(QStringLiteral("Stok Kodu\tMiktar\nKOL-12\t13\nMIN-5\t10\nYOK-1;8\n0986494123;24\n"
+                                 "BILINMEYEN-1;2\nMIN-5;7\nSIFIR-1;1\nAB77;1\nISK-10;2,5"));
     TfrmHizliSiparis frm(sonuc);
     frm.show();
     QImage resim(frm.size(), QImage::Format_RGB32);

@@ -3,11 +3,11 @@
 // nothing half-written.
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/db/dberror.h"
+#include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "ordering/core/sepetekle/hizlisiparis.h"
 #include "ordering/core/sepetekle/sepetkaydi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
 #include "ordering/ui/sepetekle/tfrmhizlisiparis.h"
-#include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "tests/sepetekle/sepetfixture.h"
 #include "tests/support/testregistry.h"
 
@@ -47,10 +47,11 @@ private Q_SLOTS:
     void initTestCase() {
         f = std::make_unique<SepetFixture>();
         // 500 more products for the long list.
-        f->sql(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
-            "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, URETICI_KODU, OLCU_BR1, SATIS_FIAT1, KDV_ORANI, ALT_GRUP2, BR1_PAYDA, BR2_PAYDA) "
-            "SELECT printf('QX-%04d', i), 'TOPLU ÜRÜN ' || i, printf('QO %04d', i), 'ADET', 10 + i, 20, 'SPT', 1, 1 FROM n"));
+        f->sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                              "INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, URETICI_KODU, OLCU_BR1, "
+                              "SATIS_FIAT1, KDV_ORANI, ALT_GRUP2, BR1_PAYDA, BR2_PAYDA) "
+                              "SELECT printf('QX-%04d', i), 'TOPLU ÜRÜN ' || i, printf('QO %04d', i), "
+                              "'ADET', 10 + i, 20, 'SPT', 1, 1 FROM n"));
     }
     void init() { f->sql(QStringLiteral("DELETE FROM TB_SEPET")); }
 
@@ -59,41 +60,49 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("eklenen");
         QTest::addColumn<QStringList>("reddedilen");
         QTest::addColumn<QStringList>("sepet");
-        QTest::newRow("tab") << "KOL-12\t24\nMIN-5\t10" << QStringList{"1:KOL-12:24", "2:MIN-5:10"} << QStringList()
-                             << QStringList{"KOL-12=24", "MIN-5=10"};
-        QTest::newRow("semicolon, CRLF") << "KOL-12;24\r\nMIN-5 ; 15\r\n" << QStringList{"1:KOL-12:24", "2:MIN-5:15"}
-                                         << QStringList() << QStringList{"KOL-12=24", "MIN-5=15"};
+        QTest::newRow("tab") << "KOL-12\t24\nMIN-5\t10" << QStringList{"1:KOL-12:24", "2:MIN-5:10"}
+                             << QStringList() << QStringList{"KOL-12=24", "MIN-5=10"};
+        QTest::newRow("semicolon, CRLF") << "KOL-12;24\r\nMIN-5 ; 15\r\n"
+                                         << QStringList{"1:KOL-12:24", "2:MIN-5:15"} << QStringList()
+                                         << QStringList{"KOL-12=24", "MIN-5=15"};
         QTest::newRow("Turkish decimal comma and thousands dot")
             << "KOL-12;24,0\nMIN-5;2,5\nYOK-1;1.000" << QStringList{"1:KOL-12:24", "3:YOK-1:1000"}
             << QStringList{"2:Miktar tam sayı olmalı"} << QStringList{"KOL-12=24", "YOK-1=1000"};
-        QTest::newRow("blank lines skipped") << "\n\nKOL-12;5\n   \n\t\n" << QStringList{"3:KOL-12:5"} << QStringList()
-                                             << QStringList{"KOL-12=5"};
+        QTest::newRow("blank lines skipped")
+            << "\n\nKOL-12;5\n   \n\t\n"
+            << QStringList{"3:KOL-12:5"} << QStringList() << QStringList{"KOL-12=5"};
         QTest::newRow("unknown code") << "BOYLE-BIR-KOD-YOK;3\nKOL-12;1" << QStringList{"2:KOL-12:1"}
                                       << QStringList{"1:" + kBulunamadi} << QStringList{"KOL-12=1"};
-        QTest::newRow("below the minimum") << "MIN-5;3" << QStringList() << QStringList{"1:" + kMinimum} << QStringList();
+        QTest::newRow("below the minimum")
+            << "MIN-5;3" << QStringList() << QStringList{"1:" + kMinimum} << QStringList();
         QTest::newRow("not a multiple of the minimum")
             << "MIN-5;12" << QStringList() << QStringList{"1:" + kMinimum} << QStringList();
         QTest::newRow("zero price") << "SIFIR-1;2" << QStringList()
-                                    << QStringList{"1:Fiyatı sıfır olan ürün sipariş geçilemez"} << QStringList();
-        QTest::newRow("OEM code as the search normalises it") << "0986494123;12" << QStringList{"1:KOL-12:12"}
-                                                              << QStringList() << QStringList{"KOL-12=12"};
-        QTest::newRow("stock code in other case and spacing") << "kol 12\t2" << QStringList{"1:KOL-12:2"} << QStringList()
-                                                              << QStringList{"KOL-12=2"};
-        QTest::newRow("OEM code of two products") << "AB77;1" << QStringList()
-                                                  << QStringList{"1:Birden fazla ürün: OEM-A, OEM-B"} << QStringList();
-        QTest::newRow("a product twice is summed") << "MIN-5;5\nKOL-12;1\nMIN-5;10" << QStringList{"1:MIN-5:5", "2:KOL-12:1", "3:MIN-5:10"}
-                                                   << QStringList() << QStringList{"KOL-12=1", "MIN-5=15"};
+                                    << QStringList{"1:Fiyatı sıfır olan ürün sipariş geçilemez"}
+                                    << QStringList();
+        QTest::newRow("OEM code as the search normalises it")
+            << "0986494123;12" << QStringList{"1:KOL-12:12"} << QStringList() << QStringList{"KOL-12=12"};
+        QTest::newRow("stock code in other case and spacing")
+            << "kol 12\t2" << QStringList{"1:KOL-12:2"} << QStringList() << QStringList{"KOL-12=2"};
+        QTest::newRow("OEM code of two products")
+            << "AB77;1" << QStringList() << QStringList{"1:Birden fazla ürün: OEM-A, OEM-B"} << QStringList();
+        QTest::newRow("a product twice is summed")
+            << "MIN-5;5\nKOL-12;1\nMIN-5;10" << QStringList{"1:MIN-5:5", "2:KOL-12:1", "3:MIN-5:10"}
+            << QStringList() << QStringList{"KOL-12=1", "MIN-5=15"};
         QTest::newRow("unreadable lines")
-            << "KOL-12\nKOL-12;iki\nKOL-12;0\nKOL-12;-4\n;5\nKOL-12;2000000"
-            << QStringList()
-            << QStringList{"1:Satır okunamadı: kod ile miktar TAB veya ; ile ayrılmalı", "2:Miktar okunamadı: iki",
-                           "3:Miktar sıfırdan büyük olmalı", "4:Miktar sıfırdan büyük olmalı", "5:Stok kodu yok",
+            << "KOL-12\nKOL-12;iki\nKOL-12;0\nKOL-12;-4\n;5\nKOL-12;2000000" << QStringList()
+            << QStringList{"1:Satır okunamadı: kod ile miktar TAB veya ; ile ayrılmalı",
+                           "2:Miktar okunamadı: iki",
+                           "3:Miktar sıfırdan büyük olmalı",
+                           "4:Miktar sıfırdan büyük olmalı",
+                           "5:Stok kodu yok",
                            "6:Miktar en fazla 1.000.000 olabilir"}
             << QStringList();
-        QTest::newRow("quoted fields") << "\"KOL-12\";\"3\"" << QStringList{"1:KOL-12:3"} << QStringList()
-                                       << QStringList{"KOL-12=3"};
-        QTest::newRow("spreadsheet row with the name between") << "KOL-12\tFREN BALATASI\t6\t" << QStringList{"1:KOL-12:6"}
-                                                               << QStringList() << QStringList{"KOL-12=6"};
+        QTest::newRow("quoted fields")
+            << "\"KOL-12\";\"3\"" << QStringList{"1:KOL-12:3"} << QStringList() << QStringList{"KOL-12=3"};
+        QTest::newRow("spreadsheet row with the name between")
+            << "KOL-12\tFREN BALATASI\t6\t" << QStringList{"1:KOL-12:6"} << QStringList()
+            << QStringList{"KOL-12=6"};
     }
     void yapistirilanlar() {
         QFETCH(QString, metin);
@@ -115,10 +124,11 @@ private Q_SLOTS:
         const TProgramUser u = SepetFixture::bayi();
         const auto s = sepet::HizliSiparis(f->db(), u, props).ekle(QStringLiteral("KOL-12;12"));
         QCOMPARE(eklenenler(s), QStringList{QStringLiteral("1:KOL-12:12")});
-        QCOMPARE(s.eklenenler.first().aciklama, QStringLiteral("Sepette vardı (P01 kullanıcı tarafından 7 adet); miktar 12 oldu"));
+        QCOMPARE(s.eklenenler.first().aciklama,
+                 QStringLiteral("Sepette vardı (P01 kullanıcı tarafından 7 adet); miktar 12 oldu"));
         QCOMPARE(f->satirSayisi(QStringLiteral("KOL-12")), 1);
-        const db::ResultSet r = f->db().execute(
-            QStringLiteral("SELECT miktar, kayit_id, cep_isk, sp_not, OZELFIYAT FROM TB_SEPET WHERE stok_kodu = 'KOL-12'"));
+        const db::ResultSet r = f->db().execute(QStringLiteral(
+            "SELECT miktar, kayit_id, cep_isk, sp_not, OZELFIYAT FROM TB_SEPET WHERE stok_kodu = 'KOL-12'"));
         QCOMPARE(r.at(0, 0).toDouble(), 12.0);
         QCOMPARE(r.at(0, 1).toString(), QStringLiteral("SPT01"));
         QCOMPARE(r.at(0, 2).toDouble(), 4.0);
@@ -147,7 +157,9 @@ private Q_SLOTS:
     void musteriyeKapaliUrunBulunmaz() {
         ScriptedMessenger msg;
         f->sql(QStringLiteral("UPDATE TBLSTSABIT SET MUSTERIYE_KAPALI = 1 WHERE STOK_KODU = 'YOK-1'"));
-        const auto geriAl = qScopeGuard([this] { f->sql(QStringLiteral("UPDATE TBLSTSABIT SET MUSTERIYE_KAPALI = 0 WHERE STOK_KODU = 'YOK-1'")); });
+        const auto geriAl = qScopeGuard([this] {
+            f->sql(QStringLiteral("UPDATE TBLSTSABIT SET MUSTERIYE_KAPALI = 0 WHERE STOK_KODU = 'YOK-1'"));
+        });
         const TProgramUser bayi = SepetFixture::bayi();
         QCOMPARE(reddedilenler(sepet::HizliSiparis(f->db(), bayi, props).ekle(QStringLiteral("YOK-1;4"))),
                  QStringList{"1:" + kBulunamadi});
@@ -168,20 +180,27 @@ private Q_SLOTS:
         const auto s = sepet::HizliSiparis(f->db(), u, props).ekle(satirlar.join(u'\n'));
         QCOMPARE(eklenenler(s), beklenen);
         QCOMPARE(s.reddedilenler.size(), 0);
-        QCOMPARE(f->deger(QStringLiteral("SELECT COUNT(*) FROM TB_SEPET WHERE cari_kodu = 'SPT01'")).toInt(), 500);
-        QCOMPARE(f->deger(QStringLiteral("SELECT SUM(miktar) FROM TB_SEPET WHERE cari_kodu = 'SPT01'")).toDouble(),
-                 double(f->deger(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
-                                                "SELECT SUM(i % 7 + 1) FROM n")).toInt()));
+        QCOMPARE(f->deger(QStringLiteral("SELECT COUNT(*) FROM TB_SEPET WHERE cari_kodu = 'SPT01'")).toInt(),
+                 500);
+        QCOMPARE(
+            f->deger(QStringLiteral("SELECT SUM(miktar) FROM TB_SEPET WHERE cari_kodu = 'SPT01'")).toDouble(),
+            double(
+                f->deger(QStringLiteral(
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                             "SELECT SUM(i % 7 + 1) FROM n"))
+                    .toInt()));
     }
 
     // A write that fails part-way leaves none of the list in the basket.
     void yazmaHatasindaHicbiriEklenmez() {
         ScriptedMessenger msg;
-        f->sql(QStringLiteral("CREATE TEMP TRIGGER ps_ret BEFORE INSERT ON TB_SEPET WHEN NEW.stok_kodu = 'MIN-5' "
-                              "BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END"));
+        f->sql(QStringLiteral(
+            "CREATE TEMP TRIGGER ps_ret BEFORE INSERT ON TB_SEPET WHEN NEW.stok_kodu = 'MIN-5' "
+            "BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END"));
         const auto geriAl = qScopeGuard([this] { f->sql(QStringLiteral("DROP TRIGGER temp.ps_ret")); });
         const TProgramUser u = SepetFixture::bayi();
-        QVERIFY_THROWS_EXCEPTION(db::DbError, sepet::HizliSiparis(f->db(), u, props).ekle(QStringLiteral("KOL-12;12\nMIN-5;5")));
+        QVERIFY_THROWS_EXCEPTION(
+            db::DbError, sepet::HizliSiparis(f->db(), u, props).ekle(QStringLiteral("KOL-12;12\nMIN-5;5")));
         QCOMPARE(f->sepet(), QStringList());
         QVERIFY(!f->db().inTransaction());
     }
@@ -204,7 +223,8 @@ private Q_SLOTS:
             auto* red = frm.findChild<QTableWidget*>(QStringLiteral("grdEklenmeyen"));
             eklenmeyenSatir = red->rowCount();
             ilkNeden = red->item(0, 2)->text();
-            QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("btnPanoyaKopyala")), Qt::LeftButton);
+            QTest::mouseClick(frm.findChild<QPushButton*>(QStringLiteral("btnPanoyaKopyala")),
+                              Qt::LeftButton);
             kopya = QGuiApplication::clipboard()->text();
             return 0;
         };
@@ -242,14 +262,17 @@ class SiparisBakiyesiTest : public QObject {
         db::Query bakiye{f.db()};
 
         Kurulum() {
-            bakiye.setSql(QStringLiteral("SELECT 'MIN-5' AS stok_kodu, 'SIP000000000042' AS FISNO, 15.0 AS KALANMIK"));
+            bakiye.setSql(
+                QStringLiteral("SELECT 'MIN-5' AS stok_kodu, 'SIP000000000042' AS FISNO, 15.0 AS KALANMIK"));
             bakiye.open();
         }
         void calistir() {
             SepeteEkleme::Baglam b{&f.db(), &u, &props, &bilgi, nullptr, {}, {}, {}, {}};
             SepeteEkleme(b).SepeteekleSipariptalKayddaoluturur1Click(bakiye);
         }
-        int islemSayisi() { return f.deger(QStringLiteral("SELECT COUNT(*) FROM tb_siparisbakiyeislem")).toInt(); }
+        int islemSayisi() {
+            return f.deger(QStringLiteral("SELECT COUNT(*) FROM tb_siparisbakiyeislem")).toInt();
+        }
     };
 
 private Q_SLOTS:
@@ -257,18 +280,22 @@ private Q_SLOTS:
         Kurulum k;
         k.msg.answer(true);
         k.calistir();
-        QCOMPARE(k.msg.questions, QStringList{QStringLiteral("Sipariş bakiyesi sepete eklenecek onaylıyormusunuz")});
-        QCOMPARE(k.msg.texts(), QStringList{QStringLiteral("Sipariş Bakiyesi MIN-5 Kodlu stok 15 adet olarak eklendi")});
+        QCOMPARE(k.msg.questions,
+                 QStringList{QStringLiteral("Sipariş bakiyesi sepete eklenecek onaylıyormusunuz")});
+        QCOMPARE(k.msg.texts(),
+                 QStringList{QStringLiteral("Sipariş Bakiyesi MIN-5 Kodlu stok 15 adet olarak eklendi")});
         QCOMPARE(k.msg.messages.first().kind, int(uyOlumlu));
-        const db::ResultSet s = k.f.db().execute(QStringLiteral(
-            "SELECT miktar, cep_isk, sp_not, OZELFIYAT, kayit_id, plasiyermi FROM TB_SEPET WHERE cari_kodu = 'SPT01'"));
+        const db::ResultSet s =
+            k.f.db().execute(QStringLiteral("SELECT miktar, cep_isk, sp_not, OZELFIYAT, kayit_id, plasiyermi "
+                                            "FROM TB_SEPET WHERE cari_kodu = 'SPT01'"));
         QCOMPARE(s.rowCount(), 1);
         QCOMPARE(s.at(0, 0).toDouble(), 15.0);
         QCOMPARE(s.at(0, 2).toString(), QStringLiteral("Sipariş Bakiyeden"));
         QCOMPARE(s.at(0, 4).toString(), QStringLiteral("P01"));
-        const db::ResultSet i = k.f.db().execute(QStringLiteral(
-            "SELECT cari_kod, stok_kodu, siparis_no, kalan_miktar, islem, durum, ACIKLAMA, KAYITID, TERMINALNO, "
-            "substr(islem_tarih, 1, 10) FROM tb_siparisbakiyeislem"));
+        const db::ResultSet i =
+            k.f.db().execute(QStringLiteral("SELECT cari_kod, stok_kodu, siparis_no, kalan_miktar, islem, "
+                                            "durum, ACIKLAMA, KAYITID, TERMINALNO, "
+                                            "substr(islem_tarih, 1, 10) FROM tb_siparisbakiyeislem"));
         QCOMPARE(i.rowCount(), 1);
         QCOMPARE(i.at(0, 0).toString(), QStringLiteral("SPT01"));
         QCOMPARE(i.at(0, 2).toString(), QStringLiteral("SIP000000000042"));
@@ -303,7 +330,8 @@ private Q_SLOTS:
     // The basket insert fails after the cancellation was recorded: neither stays.
     void sepetYazilamazsaIptalKaydiDaKalmaz() {
         Kurulum k;
-        k.f.sql(QStringLiteral("CREATE TEMP TRIGGER ps_ret BEFORE INSERT ON TB_SEPET BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END"));
+        k.f.sql(QStringLiteral("CREATE TEMP TRIGGER ps_ret BEFORE INSERT ON TB_SEPET BEGIN SELECT "
+                               "RAISE(ABORT, 'yazılamadı'); END"));
         k.msg.answer(true);
         QVERIFY_THROWS_EXCEPTION(db::DbError, k.calistir());
         QCOMPARE(k.islemSayisi(), 0);

@@ -30,7 +30,8 @@ public:
     QStringList sepet(const QString& cari = QStringLiteral("SPT01"));
     int satirSayisi(const QString& stok, const QString& cari = QStringLiteral("SPT01"));
     // A basket row written by someone else beforehand.
-    void sepeteKoy(const QString& stok, double miktar, const QString& kayitId, const QString& cari = QStringLiteral("SPT01"));
+    void sepeteKoy(const QString& stok, double miktar, const QString& kayitId,
+                   const QString& cari = QStringLiteral("SPT01"));
 
     // The dealer SPT01, and a representative P01 working for it.
     static TProgramUser bayi();

@@ -44,7 +44,9 @@ struct Ekleme {
         };
         ekleme = std::make_unique<SepeteEkleme>(std::move(b));
     }
-    bool ekle(const QString& stok, const QString& yer = QStringLiteral("liste")) { return ekleme->SiparisEkle(stok, yer); }
+    bool ekle(const QString& stok, const QString& yer = QStringLiteral("liste")) {
+        return ekleme->SiparisEkle(stok, yer);
+    }
 };
 
 ParaKutusu* kutu(QWidget& w, const char* ad) {
@@ -53,8 +55,12 @@ ParaKutusu* kutu(QWidget& w, const char* ad) {
         qFatal("no %s", ad);
     return k;
 }
-QPushButton* dugme(QWidget& w, const char* ad) { return w.findChild<QPushButton*>(QLatin1String(ad)); }
-QWidget* parca(QWidget& w, const char* ad) { return w.findChild<QWidget*>(QString::fromUtf8(ad)); }
+QPushButton* dugme(QWidget& w, const char* ad) {
+    return w.findChild<QPushButton*>(QLatin1String(ad));
+}
+QWidget* parca(QWidget& w, const char* ad) {
+    return w.findChild<QWidget*>(QString::fromUtf8(ad));
+}
 
 // Types a value into an editor and leaves it (Tab), as a user would.
 void yaz(ParaKutusu* k, const QString& metin) {
@@ -78,16 +84,26 @@ private Q_SLOTS:
         QTest::addColumn<double>("yazilan"); // -1: the dialog stays open, nothing written
         QTest::addColumn<QString>("mesaj");
         const QString kat = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
-        QTest::newRow("box 12: 5 as is") << "KOL-12" << "5" << true << false << 5.0 << "";
-        QTest::newRow("box 12: 6 asks, yes gives 12") << "KOL-12" << "6" << true << true << 12.0 << "";
-        QTest::newRow("box 12: 6 asks, no keeps 6") << "KOL-12" << "6" << false << true << 6.0 << "";
-        QTest::newRow("box 12: 12 as is") << "KOL-12" << "12" << true << false << 12.0 << "";
-        QTest::newRow("box 12: 13 asks, yes gives 24") << "KOL-12" << "13" << true << true << 24.0 << "";
-        QTest::newRow("box 12: 24 as is") << "KOL-12" << "24" << true << false << 24.0 << "";
-        QTest::newRow("quantity 0 stays open silently") << "KOL-12" << "0" << true << false << -1.0 << "";
-        QTest::newRow("minimum 5: 12 refused") << "MIN-5" << "12" << true << false << -1.0 << kat;
-        QTest::newRow("minimum 5: 15 accepted") << "MIN-5" << "15" << true << false << 15.0 << "";
-        QTest::newRow("minimum 5: 3 refused") << "MIN-5" << "3" << true << false << -1.0 << kat;
+        QTest::newRow("box 12: 5 as is") << "KOL-12"
+                                         << "5" << true << false << 5.0 << "";
+        QTest::newRow("box 12: 6 asks, yes gives 12") << "KOL-12"
+                                                      << "6" << true << true << 12.0 << "";
+        QTest::newRow("box 12: 6 asks, no keeps 6") << "KOL-12"
+                                                    << "6" << false << true << 6.0 << "";
+        QTest::newRow("box 12: 12 as is") << "KOL-12"
+                                          << "12" << true << false << 12.0 << "";
+        QTest::newRow("box 12: 13 asks, yes gives 24") << "KOL-12"
+                                                       << "13" << true << true << 24.0 << "";
+        QTest::newRow("box 12: 24 as is") << "KOL-12"
+                                          << "24" << true << false << 24.0 << "";
+        QTest::newRow("quantity 0 stays open silently") << "KOL-12"
+                                                        << "0" << true << false << -1.0 << "";
+        QTest::newRow("minimum 5: 12 refused") << "MIN-5"
+                                               << "12" << true << false << -1.0 << kat;
+        QTest::newRow("minimum 5: 15 accepted") << "MIN-5"
+                                                << "15" << true << false << 15.0 << "";
+        QTest::newRow("minimum 5: 3 refused") << "MIN-5"
+                                              << "3" << true << false << -1.0 << kat;
     }
     void kutuVeMinimum() {
         QFETCH(QString, stok);
@@ -109,7 +125,8 @@ private Q_SLOTS:
         QCOMPARE(e.acilan, 1);
         QCOMPARE(e.msg.questions.size(), soruldu ? 1 : 0);
         if (soruldu)
-            QCOMPARE(e.msg.questions.first(), QStringLiteral("Ürünün Kolisi 12 ADET Koliye tamamlamak istermisiniz.."));
+            QCOMPARE(e.msg.questions.first(),
+                     QStringLiteral("Ürünün Kolisi 12 ADET Koliye tamamlamak istermisiniz.."));
         QCOMPARE(e.msg.texts(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
         QCOMPARE(acikKaldi, yazilan < 0);
         if (yazilan < 0) {
@@ -128,14 +145,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("sorular");
         QTest::newRow("zero price never opens")
             << "SIFIR-1" << true << false
-            << QStringList{QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız.")}
+            << QStringList{QStringLiteral(
+                   "Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız.")}
             << QStringList();
         QTest::newRow("warning declined") << "UYR-1" << false << false << QStringList()
                                           << QStringList{QStringLiteral("Sağ ve sol ayrı satılır")};
         QTest::newRow("warning accepted") << "UYR-1" << true << true << QStringList()
                                           << QStringList{QStringLiteral("Sağ ve sol ayrı satılır")};
-        QTest::newRow("unknown product") << "YOK-BOYLE" << true << false
-                                         << QStringList{QStringLiteral("Ürün bilgisi bulunamadı : YOK-BOYLE")} << QStringList();
+        QTest::newRow("unknown product")
+            << "YOK-BOYLE" << true << false
+            << QStringList{QStringLiteral("Ürün bilgisi bulunamadı : YOK-BOYLE")} << QStringList();
     }
     void siparisEkleOnKontrolleri() {
         QFETCH(QString, stok);
@@ -170,15 +189,18 @@ private Q_SLOTS:
         QFETCH(bool, cevap);
         QFETCH(bool, acilir);
         Ekleme e;
-        e.f.sql(QStringLiteral("INSERT INTO TBLSIPATRA (SUBE_KODU, STOK_KODU, FISNO, STRA_SIPKONT, STHAR_GCMIK, STHAR_GCMIK2, "
-                               "STHAR_GCKOD, STHAR_CARIKOD, FIRMA_DOVTUT) VALUES (0, 'KOL-12', 'SIPT1', 1, 8, 8, 'C', 'SPT01', 3)"));
+        e.f.sql(QStringLiteral(
+            "INSERT INTO TBLSIPATRA (SUBE_KODU, STOK_KODU, FISNO, STRA_SIPKONT, STHAR_GCMIK, STHAR_GCMIK2, "
+            "STHAR_GCKOD, STHAR_CARIKOD, FIRMA_DOVTUT) VALUES (0, 'KOL-12', 'SIPT1', 1, 8, 8, 'C', 'SPT01', "
+            "3)"));
         e.props.SiparisUyarisi = ayar;
         e.msg.answer(cevap);
         e.ekle(QStringLiteral("KOL-12"));
         QCOMPARE(e.acilan, acilir ? 1 : 0);
         QCOMPARE(e.msg.questions,
-                 ayar ? QStringList{QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede 5 adet bulunmakta. "
-                                                   "Tekrar sipariş geçmek istiyormusunuz...")}
+                 ayar ? QStringList{QStringLiteral(
+                            "Bu stok daha önce sipariş geçilmiş ve bakiyede 5 adet bulunmakta. "
+                            "Tekrar sipariş geçmek istiyormusunuz...")}
                       : QStringList());
     }
 
@@ -197,7 +219,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("mesajlar");
         QTest::newRow("from a product list")
             << "liste"
-            << QStringList{QStringLiteral("Bu ürün P01 kullanıcı tarafından 7 adet eklenmiş değiştirmek üzeresiniz..")};
+            << QStringList{QStringLiteral(
+                   "Bu ürün P01 kullanıcı tarafından 7 adet eklenmiş değiştirmek üzeresiniz..")};
         QTest::newRow("from the basket") << "sepet" << QStringList();
     }
     void varOlanSatirUyarirVeGuncellemeKipindeAcilir() {
@@ -225,8 +248,9 @@ private Q_SLOTS:
         QVERIFY(stil.contains(QStringLiteral("rgb(255, 0, 0)")));
         // One row, now the dealer's, with the stored discount, note and special price kept.
         QCOMPARE(e.f.satirSayisi(QStringLiteral("KOL-12")), 1);
-        const db::ResultSet r = e.f.db().execute(QStringLiteral(
-            "SELECT miktar, kayit_id, plasiyermi, terminal_no, cep_isk, sp_not, OZELFIYAT FROM TB_SEPET WHERE cari_kodu = 'SPT01'"));
+        const db::ResultSet r =
+            e.f.db().execute(QStringLiteral("SELECT miktar, kayit_id, plasiyermi, terminal_no, cep_isk, "
+                                            "sp_not, OZELFIYAT FROM TB_SEPET WHERE cari_kodu = 'SPT01'"));
         QCOMPARE(r.at(0, 0).toDouble(), 24.0);
         QCOMPARE(r.at(0, 1).toString(), QStringLiteral("SPT01"));
         QCOMPARE(r.at(0, 2).toString(), QStringLiteral("H"));
@@ -247,15 +271,17 @@ private Q_SLOTS:
         };
         QVERIFY(e.ekle(QStringLiteral("MIN-5")));
         QCOMPARE(e.f.sepet(), QStringList{QStringLiteral("MIN-5=20")});
-        QCOMPARE(e.f.deger(QStringLiteral("SELECT kayit_id FROM TB_SEPET WHERE cari_kodu = 'SPT01'")).toString(),
-                 QStringLiteral("P01"));
+        QCOMPARE(
+            e.f.deger(QStringLiteral("SELECT kayit_id FROM TB_SEPET WHERE cari_kodu = 'SPT01'")).toString(),
+            QStringLiteral("P01"));
     }
 
     // A failing write reaches the caller (the application's error handler)
     // and keeps the dialog open with its button usable and nothing written.
     void yazmaHatasindaPencereAcikKalir() {
         SepetFixture f;
-        f.sql(QStringLiteral("CREATE TEMP TRIGGER ps_ret BEFORE INSERT ON TB_SEPET BEGIN SELECT RAISE(ABORT, 'yazılamadı'); END"));
+        f.sql(QStringLiteral("CREATE TEMP TRIGGER ps_ret BEFORE INSERT ON TB_SEPET BEGIN SELECT RAISE(ABORT, "
+                             "'yazılamadı'); END"));
         TProgramUser u = SepetFixture::bayi();
         TProperties props;
         TStokBilgi s(f.db(), u);
@@ -320,15 +346,20 @@ private Q_SLOTS:
 
     // ISK-10's net price is 2.25: 50 % gives 1.125, which goes to the even 1.12.
     void cepIskontoVeFiyat_data() {
-        QTest::addColumn<QString>("alan");  // the editor typed in and left
+        QTest::addColumn<QString>("alan"); // the editor typed in and left
         QTest::addColumn<QString>("deger");
         QTest::addColumn<double>("cep");
         QTest::addColumn<double>("fiyat");
-        QTest::newRow("50 % : tie to even 1.12") << "numCepIsk" << "50" << 50.0 << 1.12;
-        QTest::newRow("10 % : 2.025 to 2.02") << "numCepIsk" << "10" << 10.0 << 2.02;
-        QTest::newRow("30 % : 1.575 to 1.58") << "numCepIsk" << "30" << 30.0 << 1.58;
-        QTest::newRow("price 2,00 gives 11.11 %") << "numFiyat" << "2,00" << 11.11 << 2.0;
-        QTest::newRow("price 2,24 gives 0.44 %") << "numFiyat" << "2,24" << 0.44 << 2.24;
+        QTest::newRow("50 % : tie to even 1.12") << "numCepIsk"
+                                                 << "50" << 50.0 << 1.12;
+        QTest::newRow("10 % : 2.025 to 2.02") << "numCepIsk"
+                                              << "10" << 10.0 << 2.02;
+        QTest::newRow("30 % : 1.575 to 1.58") << "numCepIsk"
+                                              << "30" << 30.0 << 1.58;
+        QTest::newRow("price 2,00 gives 11.11 %") << "numFiyat"
+                                                  << "2,00" << 11.11 << 2.0;
+        QTest::newRow("price 2,24 gives 0.44 %") << "numFiyat"
+                                                 << "2,24" << 0.44 << 2.24;
     }
     void cepIskontoVeFiyat() {
         QFETCH(QString, alan);
@@ -349,7 +380,9 @@ private Q_SLOTS:
         QCOMPARE(ilkFiyat, 2.25);
         QCOMPARE(gorulenCep, cep);
         QCOMPARE(gorulenFiyat, fiyat);
-        QCOMPARE(e.f.deger(QStringLiteral("SELECT cep_isk FROM TB_SEPET WHERE stok_kodu = 'ISK-10'")).toDouble(), cep);
+        QCOMPARE(
+            e.f.deger(QStringLiteral("SELECT cep_isk FROM TB_SEPET WHERE stok_kodu = 'ISK-10'")).toDouble(),
+            cep);
     }
 
     void netFiyatSifirkenFiyatIskontoyuDegistirmez() {
@@ -389,7 +422,9 @@ private Q_SLOTS:
         QVERIFY(e.ekle(QStringLiteral("ISK-10")));
         QVERIFY(acikKaldi);
         QCOMPARE(ilkMesajlar, QStringList{QStringLiteral("En Fazla Yapabileceğiniz iskonto 10 dır.")});
-        QCOMPARE(e.f.deger(QStringLiteral("SELECT cep_isk FROM TB_SEPET WHERE stok_kodu = 'ISK-10'")).toDouble(), 10.0);
+        QCOMPARE(
+            e.f.deger(QStringLiteral("SELECT cep_isk FROM TB_SEPET WHERE stok_kodu = 'ISK-10'")).toDouble(),
+            10.0);
     }
 
     void gosterimAdimlari() {
@@ -399,7 +434,8 @@ private Q_SLOTS:
         QString durumStili, durum;
         double miktar = -1;
         e.kullanici = [&](TfrmSiparisEkle& frm) {
-            for (const char* ad : {"pnlKoli", "pnlResim", "lblOzelFiyat", "numOzelFıyat", "pnlDepo1", "PnlFabrika"})
+            for (const char* ad :
+                 {"pnlKoli", "pnlResim", "lblOzelFiyat", "numOzelFıyat", "pnlDepo1", "PnlFabrika"})
                 gorunen[QString::fromUtf8(ad)] = parca(frm, ad)->isVisible();
             durumStili = parca(frm, "cmbDurum")->styleSheet();
             durum = frm.findChild<QComboBox*>(QStringLiteral("cmbDurum"))->currentData().toString();
@@ -410,12 +446,12 @@ private Q_SLOTS:
         e.ekle(QStringLiteral("YOK-1"));
         QCOMPARE(durum, QStringLiteral("5YOK"));
         QVERIFY(durumStili.contains(QStringLiteral("rgb(255, 0, 0)")));
-        QCOMPARE(gorunen.value(QStringLiteral("pnlKoli")), true);  // 4 per box
+        QCOMPARE(gorunen.value(QStringLiteral("pnlKoli")), true); // 4 per box
         QCOMPARE(gorunen.value(QStringLiteral("pnlResim")), false);
         QCOMPARE(gorunen.value(QStringLiteral("numOzelFıyat")), false);
         QCOMPARE(gorunen.value(QStringLiteral("pnlDepo1")), false);
         QCOMPARE(gorunen.value(QStringLiteral("PnlFabrika")), false);
-        QCOMPARE(miktar, 1.0);  // MinSiparisGelsin
+        QCOMPARE(miktar, 1.0); // MinSiparisGelsin
 
         // ISK-10: a picture, one per box, special price for a user with the right.
         TProgramUser u = SepetFixture::bayi();

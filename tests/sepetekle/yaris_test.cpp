@@ -18,8 +18,12 @@ namespace {
 constexpr int kTur = 50;
 constexpr int kAralikMs = 40;
 
-QString urun(int i) { return QStringLiteral("QY-%1").arg(i, 2, 10, QLatin1Char('0')); }
-double miktarOf(bool bayi, int i) { return (bayi ? 1000 : 2000) + i; }
+QString urun(int i) {
+    return QStringLiteral("QY-%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+double miktarOf(bool bayi, int i) {
+    return (bayi ? 1000 : 2000) + i;
+}
 
 // One client: for each round it looks the product up (as the dialog does
 // when it opens: a new product for both), waits for the round's moment and
@@ -61,11 +65,14 @@ private Q_SLOTS:
     void ayniAndaEkleyenIkiKullaniciTekSatirBirakir() {
         SepetFixture f;
         // Every write is logged inside its own transaction, so the log's order is the commit order.
-        f.sql(QStringLiteral("CREATE TABLE ps_gunluk (sira INTEGER PRIMARY KEY AUTOINCREMENT, stok_kodu, miktar, kayit_id)"));
-        f.sql(QStringLiteral("CREATE TRIGGER ps_gunluk_ekle AFTER INSERT ON TB_SEPET BEGIN INSERT INTO ps_gunluk "
-                             "(stok_kodu, miktar, kayit_id) VALUES (NEW.stok_kodu, NEW.miktar, NEW.kayit_id); END"));
-        f.sql(QStringLiteral("CREATE TRIGGER ps_gunluk_guncelle AFTER UPDATE ON TB_SEPET BEGIN INSERT INTO ps_gunluk "
-                             "(stok_kodu, miktar, kayit_id) VALUES (NEW.stok_kodu, NEW.miktar, NEW.kayit_id); END"));
+        f.sql(QStringLiteral(
+            "CREATE TABLE ps_gunluk (sira INTEGER PRIMARY KEY AUTOINCREMENT, stok_kodu, miktar, kayit_id)"));
+        f.sql(QStringLiteral(
+            "CREATE TRIGGER ps_gunluk_ekle AFTER INSERT ON TB_SEPET BEGIN INSERT INTO ps_gunluk "
+            "(stok_kodu, miktar, kayit_id) VALUES (NEW.stok_kodu, NEW.miktar, NEW.kayit_id); END"));
+        f.sql(QStringLiteral(
+            "CREATE TRIGGER ps_gunluk_guncelle AFTER UPDATE ON TB_SEPET BEGIN INSERT INTO ps_gunluk "
+            "(stok_kodu, miktar, kayit_id) VALUES (NEW.stok_kodu, NEW.miktar, NEW.kayit_id); END"));
         const QString t0 = QString::number(QDateTime::currentMSecsSinceEpoch() + 2500);
         QProcess bayi, plasiyer;
         for (QProcess* p : {&bayi, &plasiyer}) {
@@ -86,7 +93,8 @@ private Q_SLOTS:
         for (int i = 0; i < kTur; ++i) {
             QCOMPARE(f.satirSayisi(urun(i)), 1);
             const db::ResultSet son = f.db().execute(
-                QStringLiteral("SELECT miktar, kayit_id FROM ps_gunluk WHERE stok_kodu = :S ORDER BY sira DESC LIMIT 1"),
+                QStringLiteral(
+                    "SELECT miktar, kayit_id FROM ps_gunluk WHERE stok_kodu = :S ORDER BY sira DESC LIMIT 1"),
                 {{QStringLiteral("S"), db::ParamType::String, db::ParamDir::Input, urun(i)}});
             const db::ResultSet satir = f.db().execute(
                 QStringLiteral("SELECT miktar, kayit_id, plasiyermi FROM TB_SEPET WHERE stok_kodu = :S"),

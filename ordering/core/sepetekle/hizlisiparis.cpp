@@ -11,9 +11,9 @@
 #include "ordering/core/sepetekle/sepetkaydi.h"
 
 #include <QHash>
-#include <QSet>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -89,19 +89,45 @@ QString parcaNumarasi(const QString& kod) {
     out.reserve(kod.size());
     for (QChar c : kod) {
         switch (c.unicode()) {
-        case u'Ş': case u'ş': case u'Þ': case u'þ': out += u'S'; break;
-        case u'İ': case u'ı': case u'Ý': case u'ý': out += u'I'; break;
-        case u'Ğ': case u'ğ': case u'Ð': case u'ð': out += u'G'; break;
-        case u'Ü': case u'ü': out += u'U'; break;
-        case u'Ö': case u'ö': out += u'O'; break;
-        case u'Ç': case u'ç': out += u'C'; break;
-        case u'.': case u'-': break;
+        case u'Ş':
+        case u'ş':
+        case u'Þ':
+        case u'þ':
+            out += u'S';
+            break;
+        case u'İ':
+        case u'ı':
+        case u'Ý':
+        case u'ý':
+            out += u'I';
+            break;
+        case u'Ğ':
+        case u'ğ':
+        case u'Ð':
+        case u'ð':
+            out += u'G';
+            break;
+        case u'Ü':
+        case u'ü':
+            out += u'U';
+            break;
+        case u'Ö':
+        case u'ö':
+            out += u'O';
+            break;
+        case u'Ç':
+        case u'ç':
+            out += u'C';
+            break;
+        case u'.':
+        case u'-':
+            break;
         default:
             if (c.isSpace() || c.category() == QChar::Other_Control)
                 break;
             out += c.unicode() >= u'a' && c.unicode() <= u'z' ? QChar(c.unicode() - 32)
-                   : c.unicode() < 128                     ? c
-                                                           : c.toUpper();
+                   : c.unicode() < 128                        ? c
+                                                              : c.toUpper();
         }
     }
     return out;
@@ -116,7 +142,7 @@ QString HizliSiparisSonucu::reddedilenMetin() const {
 
 struct HizliSiparis::Urun {
     QString stokKodu;
-    QString hata;  // empty: found
+    QString hata; // empty: found
 };
 
 HizliSiparis::HizliSiparis(db::Database& db, const TProgramUser& user, const TProperties& props)
@@ -156,7 +182,8 @@ HizliSiparis::Urun HizliSiparis::urunBul(const QString& kod, TStokBilgi& bilgi) 
     // server computation as the dialog's look-up), else the dialog's look-up.
     bilgi.StokKodu = bulunan.first();
     bilgi.GonderimYeri = QStringLiteral("liste");
-    static const char* const kAlanlar[] = {"stok_adi", "LISTE_FIAT", "stok_durum", "br1_payda", "br2_payda", "olcu_br1", "UYARI"};
+    static const char* const kAlanlar[] = {"stok_adi",  "LISTE_FIAT", "stok_durum", "br1_payda",
+                                           "br2_payda", "olcu_br1",   "UYARI"};
     const bool satirYeter = std::all_of(std::begin(kAlanlar), std::end(kAlanlar),
                                         [&q](const char* a) { return q.hasField(QLatin1String(a)); });
     if (!satirYeter)
@@ -183,14 +210,14 @@ HizliSiparisSonucu HizliSiparis::ekle(const QString& metin) {
         double listeFiat = 0;
         int minSiparis = 0, koli = 0;
     };
-    QHash<QString, UrunBilgisi> bilinen;  // by part number of the pasted code
+    QHash<QString, UrunBilgisi> bilinen; // by part number of the pasted code
     TStokBilgi bilgi(m_db, m_user);
     QSet<QString> sorulan;
 
-    std::map<QString, QList<int>> urunSatirlari;  // stock code -> indexes into `kabuller`
+    std::map<QString, QList<int>> urunSatirlari; // stock code -> indexes into `kabuller`
     QList<HizliSatirSonucu> kabuller;
     QStringList urunSirasi;
-    QHash<QString, double> toplamlar;  // stock code -> quantity accepted so far
+    QHash<QString, double> toplamlar; // stock code -> quantity accepted so far
 
     for (const PanoSatiri& p : satirlar) {
         HizliSatirSonucu r;
@@ -228,9 +255,11 @@ HizliSiparisSonucu HizliSiparis::ekle(const QString& metin) {
                     if (u.ret.isEmpty() && m_props.SiparisUyarisi) {
                         const double bekleyen = bilgi.SiparisKontrol(m_user.CariKodu);
                         if (bekleyen > 0 &&
-                            !OnayAl(u.stokKodu + QStringLiteral(" : Bu stok daha önce sipariş geçilmiş ve bakiyede ") +
-                                    genelSayi(bekleyen) +
-                                    QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
+                            !OnayAl(
+                                u.stokKodu +
+                                QStringLiteral(" : Bu stok daha önce sipariş geçilmiş ve bakiyede ") +
+                                genelSayi(bekleyen) +
+                                QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
                             u.ret = QStringLiteral("Bakiyede ") + genelSayi(bekleyen) +
                                     QStringLiteral(" adet sipariş var; tekrar sipariş onaylanmadı");
                     }
@@ -297,7 +326,9 @@ HizliSiparisSonucu HizliSiparis::ekle(const QString& metin) {
                        QStringLiteral("Listede %1 satır, toplam %2").arg(idx.size()).arg(genelSayi(y.miktar));
             for (int i : idx)
                 if (!not_.isEmpty())
-                    kabuller[i].aciklama = kabuller[i].aciklama.isEmpty() ? not_ : kabuller[i].aciklama + QStringLiteral("; ") + not_;
+                    kabuller[i].aciklama = kabuller[i].aciklama.isEmpty()
+                                               ? not_
+                                               : kabuller[i].aciklama + QStringLiteral("; ") + not_;
         }
         t.commit();
     }

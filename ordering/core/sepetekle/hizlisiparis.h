@@ -19,8 +19,8 @@ namespace sepet {
 
 // One pasted line as read; `hata` says why it cannot be read.
 struct PanoSatiri {
-    int satirNo = 0;  // 1-based line number in the pasted text
-    QString metin;    // the line as pasted
+    int satirNo = 0; // 1-based line number in the pasted text
+    QString metin;   // the line as pasted
     QString kod;
     double miktar = 0;
     QString hata;
@@ -38,13 +38,13 @@ QString parcaNumarasi(const QString& kod);
 
 struct HizliSatirSonucu {
     int satirNo = 0;
-    QString metin;        // the pasted line
-    QString kod;          // the code as pasted
-    QString stokKodu;     // the product found (empty when none)
+    QString metin;    // the pasted line
+    QString kod;      // the code as pasted
+    QString stokKodu; // the product found (empty when none)
     QString stokAdi;
-    double miktar = 0;    // the line's quantity
-    QString stokDurum;    // the main stock-state code ("1VAR", "5YOK", ...)
-    QString aciklama;     // added: a note (box not completed, row updated); refused: the reason
+    double miktar = 0; // the line's quantity
+    QString stokDurum; // the main stock-state code ("1VAR", "5YOK", ...)
+    QString aciklama;  // added: a note (box not completed, row updated); refused: the reason
 };
 
 struct HizliSiparisSonucu {

@@ -8,14 +8,16 @@ namespace {
 
 // A value as millionths: amounts from the server and the editors have at
 // most a few decimals, which survive this exactly below 2^53.
-qint64 milyonda(double v) { return std::llround(v * 1e6); }
+qint64 milyonda(double v) {
+    return std::llround(v * 1e6);
+}
 
 } // namespace
 
 qint64 yuvarlaCift(qint64 num, qint64 den) {
     qint64 q = num / den;
     qint64 r = num % den;
-    if (r < 0) {  // floor division
+    if (r < 0) { // floor division
         --q;
         r += den;
     }

@@ -11,18 +11,25 @@ namespace sepet {
 
 QString sepetInsertSql() {
     return QStringList{QStringLiteral("insert into tb_sepet"),
-                       QStringLiteral("(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT)"),
+                       QStringLiteral("(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_"
+                                      "isk,kayit_id,sp_not,OZELFIYAT)"),
                        QStringLiteral("values"),
-                       QStringLiteral("(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)")}
+                       QStringLiteral("(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_"
+                                      "no,:cep_isk,:kayit_id,:sp_not,:OZELFIYAT)")}
         .join(QLatin1Char('\n'));
 }
 
 QString sepetUpdateSql() {
-    return QStringList{QStringLiteral("update tb_sepet set"), QStringLiteral("miktar=:miktar,"),
-                       QStringLiteral("cep_isk=:cep_isk,"),    QStringLiteral("plasiyermi=:plasiyermi,"),
-                       QStringLiteral("plasiyer_kodu=:plasiyer_kodu,"), QStringLiteral("terminal_no=:terminal_no,"),
-                       QStringLiteral("kayit_id=:kayit_id,"),  QStringLiteral("sp_not =:sp_not,"),
-                       QStringLiteral("OZELFIYAT =:OZELFIYAT"), QStringLiteral("where"),
+    return QStringList{QStringLiteral("update tb_sepet set"),
+                       QStringLiteral("miktar=:miktar,"),
+                       QStringLiteral("cep_isk=:cep_isk,"),
+                       QStringLiteral("plasiyermi=:plasiyermi,"),
+                       QStringLiteral("plasiyer_kodu=:plasiyer_kodu,"),
+                       QStringLiteral("terminal_no=:terminal_no,"),
+                       QStringLiteral("kayit_id=:kayit_id,"),
+                       QStringLiteral("sp_not =:sp_not,"),
+                       QStringLiteral("OZELFIYAT =:OZELFIYAT"),
+                       QStringLiteral("where"),
                        QStringLiteral("inckeyno =:inckeyno")}
         .join(QLatin1Char('\n'));
 }
@@ -53,9 +60,10 @@ void satirEkle(db::Database& db, const TProgramUser& user, const SepetYazimi& y)
 
 std::optional<SepetSatiri> kilitliSatir(db::Database& db, const QString& cariKodu, const QString& stokKodu) {
     db::Query q(db);
-    q.setSql(QStringList{QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet "
-                                        "WITH (UPDLOCK, HOLDLOCK) where stok_kodu=:stok_kodu"),
-                         QStringLiteral("and cari_kodu=:cari_kodu")});
+    q.setSql(
+        QStringList{QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet "
+                                   "WITH (UPDLOCK, HOLDLOCK) where stok_kodu=:stok_kodu"),
+                    QStringLiteral("and cari_kodu=:cari_kodu")});
     q.setParam(QStringLiteral("stok_kodu"), db::ParamType::String, stokKodu);
     q.setParam(QStringLiteral("cari_kodu"), db::ParamType::String, cariKodu);
     q.open();
@@ -93,18 +101,19 @@ YazimSonucu sepeteYaz(db::Database& db, const TProgramUser& user, const SepetYaz
     return sonuc;
 }
 
-BakiyeEklemeSonucu bakiyeyiSepeteYaz(db::Database& db, const TProgramUser& user, const SiparisBakiyesi& bakiye,
-                                     const QDate& bugun) {
+BakiyeEklemeSonucu bakiyeyiSepeteYaz(db::Database& db, const TProgramUser& user,
+                                     const SiparisBakiyesi& bakiye, const QDate& bugun) {
     db::Transaction t(db);
     if (kilitliSatir(db, user.CariKodu, bakiye.stokKodu))
         return BakiyeEklemeSonucu::SepetteVar;
 
     db::Query islem(db);
-    islem.setSql(QStringList{
-        QStringLiteral("INSERT INTO tb_siparisbakiyeislem"),
-        QStringLiteral("(cari_kod,islem_tarih,stok_kodu,siparis_no,kalan_miktar,islem,durum,ACIKLAMA,KAYITID,TERMINALNO)"),
-        QStringLiteral("VALUES"),
-        QStringLiteral("(:cari_kod,:islem_tarih,:stok_kodu,:siparis_no,:kalan_miktar,:islem,:durum,:ACIKLAMA,:KAYITID,:TERMINALNO)")});
+    islem.setSql(QStringList{QStringLiteral("INSERT INTO tb_siparisbakiyeislem"),
+                             QStringLiteral("(cari_kod,islem_tarih,stok_kodu,siparis_no,kalan_miktar,islem,"
+                                            "durum,ACIKLAMA,KAYITID,TERMINALNO)"),
+                             QStringLiteral("VALUES"),
+                             QStringLiteral("(:cari_kod,:islem_tarih,:stok_kodu,:siparis_no,:kalan_miktar,:"
+                                            "islem,:durum,:ACIKLAMA,:KAYITID,:TERMINALNO)")});
     islem.setParam(QStringLiteral("cari_kod"), db::ParamType::String, user.CariKodu);
     islem.setParam(QStringLiteral("islem_tarih"), db::ParamType::DateTime, QDateTime(bugun, QTime(0, 0)));
     islem.setParam(QStringLiteral("stok_kodu"), db::ParamType::String, bakiye.stokKodu);

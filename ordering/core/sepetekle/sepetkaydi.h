@@ -16,8 +16,8 @@ class Database;
 namespace sepet {
 
 // The statements every basket writer uses.
-QString sepetInsertSql();  // qrySepetInsert
-QString sepetUpdateSql();  // qrySepetUpdate
+QString sepetInsertSql(); // qrySepetInsert
+QString sepetUpdateSql(); // qrySepetUpdate
 
 struct SepetSatiri {
     int inckeyno = 0;
@@ -33,7 +33,7 @@ struct SepetYazimi {
     QString stokKodu;
     double miktar = 0;
     double cepIsk = 0;
-    QString spNot;  // at most 35 characters are kept
+    QString spNot; // at most 35 characters are kept
     double ozelFiyat = 0;
 };
 
@@ -64,8 +64,8 @@ enum class BakiyeEklemeSonucu { Eklendi, SepetteVar };
 // state "A", "Sepete eklendi.") and inserts the basket row ("Sipariş
 // Bakiyeden") in one transaction: a failure leaves neither. When the
 // customer's basket already holds the product nothing is written.
-BakiyeEklemeSonucu bakiyeyiSepeteYaz(db::Database& db, const TProgramUser& user, const SiparisBakiyesi& bakiye,
-                                     const QDate& bugun);
+BakiyeEklemeSonucu bakiyeyiSepeteYaz(db::Database& db, const TProgramUser& user,
+                                     const SiparisBakiyesi& bakiye, const QDate& bugun);
 
 // A quantity as the messages show it ("general" number format, Turkish).
 QString genelSayi(double deger);

@@ -31,7 +31,9 @@ bool ParaKutusu::oku(const QString& text, double& out) const {
     return ok;
 }
 
-QString ParaKutusu::textFromValue(double value) const { return m_bicim.format(value).trimmed(); }
+QString ParaKutusu::textFromValue(double value) const {
+    return m_bicim.format(value).trimmed();
+}
 
 double ParaKutusu::valueFromText(const QString& text) const {
     double v = 0;

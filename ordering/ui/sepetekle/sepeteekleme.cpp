@@ -39,13 +39,15 @@ bool SepeteEkleme::SiparisEkle(const QString& sStokkodu, const QString& sGonderi
         return false;
     if (m_b.props->SiparisUyarisi) {
         const double q = s.SiparisKontrol(m_b.user->CariKodu);
-        if (q > 0 && !OnayAl(QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + sepet::genelSayi(q) +
-                             QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
+        if (q > 0 &&
+            !OnayAl(QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + sepet::genelSayi(q) +
+                    QStringLiteral(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
             return false;
     }
     if (s.ListeFiat == 0) {
-        UyariGoster(QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."),
-                    uyDikkat);
+        UyariGoster(
+            QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez. Bilgi almak için Telefonla arayınız."),
+            uyDikkat);
         return false;
     }
     TfrmSiparisEkle::Baglam b;
@@ -65,7 +67,8 @@ bool SepeteEkleme::SiparisEkle(const QString& sStokkodu, const QString& sGonderi
 }
 
 void SepeteEkleme::SepeteekleSipariptalKayddaoluturur1Click(const db::DataSet& qrySiparisBakiye) {
-    if (!qrySiparisBakiye.isOpen() || qrySiparisBakiye.isEmpty() || qrySiparisBakiye.eof() || !musteriSecili())
+    if (!qrySiparisBakiye.isOpen() || qrySiparisBakiye.isEmpty() || qrySiparisBakiye.eof() ||
+        !musteriSecili())
         return;
     sepet::SiparisBakiyesi b;
     b.stokKodu = qrySiparisBakiye.fieldByName(QStringLiteral("stok_kodu")).asString();
@@ -79,7 +82,8 @@ void SepeteEkleme::SepeteekleSipariptalKayddaoluturur1Click(const db::DataSet& q
     if (!OnayAl(QStringLiteral("Sipariş bakiyesi sepete eklenecek onaylıyormusunuz")))
         return;
     // The cancellation request and the basket row are written together.
-    if (sepet::bakiyeyiSepeteYaz(*m_b.db, *m_b.user, b, QDate::currentDate()) == sepet::BakiyeEklemeSonucu::SepetteVar) {
+    if (sepet::bakiyeyiSepeteYaz(*m_b.db, *m_b.user, b, QDate::currentDate()) ==
+        sepet::BakiyeEklemeSonucu::SepetteVar) {
         UyariGoster(var, uyDikkat);
         return;
     }

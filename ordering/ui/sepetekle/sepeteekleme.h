@@ -14,7 +14,7 @@ class TfrmSiparisEkle;
 namespace db {
 class Database;
 class DataSet;
-}
+} // namespace db
 
 // The ways a product reaches the current customer's basket: the add dialog
 // (SiparisEkle, from product lists and from the basket), an order balance
@@ -26,9 +26,9 @@ public:
         db::Database* db = nullptr;
         TProgramUser* user = nullptr;
         TProperties* props = nullptr;
-        TStokBilgi* stokBilgi = nullptr;  // the process-wide record
-        QWidget* anaPencere = nullptr;    // parent of the dialog
-        std::function<AramaGridAyna()> aramaGridi;  // the search grid's layout (default: the defaults)
+        TStokBilgi* stokBilgi = nullptr;           // the process-wide record
+        QWidget* anaPencere = nullptr;             // parent of the dialog
+        std::function<AramaGridAyna()> aramaGridi; // the search grid's layout (default: the defaults)
         std::function<void(const QString& stokKodu, const QString& stokAdi)> resimGoster;
         // Shows the dialog modally; tests replace it to drive the dialog.
         std::function<int(TfrmSiparisEkle&)> goster;

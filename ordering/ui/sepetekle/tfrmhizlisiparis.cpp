@@ -50,9 +50,11 @@ TfrmHizliSiparis::TfrmHizliSiparis(const sepet::HizliSiparisSonucu& sonuc, QWidg
     kok->addWidget(m_lblOzet);
 
     kok->addWidget(new QLabel(QStringLiteral("Sepete Eklenenler"), this));
-    m_grdEklenen = tablo("grdEklenen", {QStringLiteral("Satır"), QStringLiteral("Stok Kodu"), QStringLiteral("Stok Adı"),
-                                        QStringLiteral("Miktar"), QStringLiteral("Stok Durumu"), QStringLiteral("Açıklama")},
-                         this);
+    m_grdEklenen =
+        tablo("grdEklenen",
+              {QStringLiteral("Satır"), QStringLiteral("Stok Kodu"), QStringLiteral("Stok Adı"),
+               QStringLiteral("Miktar"), QStringLiteral("Stok Durumu"), QStringLiteral("Açıklama")},
+              this);
     m_grdEklenen->setRowCount(int(m_sonuc.eklenenler.size()));
     for (int r = 0; r < m_sonuc.eklenenler.size(); ++r) {
         const sepet::HizliSatirSonucu& s = m_sonuc.eklenenler[r];
@@ -71,7 +73,9 @@ TfrmHizliSiparis::TfrmHizliSiparis(const sepet::HizliSiparisSonucu& sonuc, QWidg
     kok->addWidget(m_grdEklenen, 3);
 
     kok->addWidget(new QLabel(QStringLiteral("Eklenmeyenler"), this));
-    m_grdEklenmeyen = tablo("grdEklenmeyen", {QStringLiteral("Satır"), QStringLiteral("Yapıştırılan"), QStringLiteral("Neden")}, this);
+    m_grdEklenmeyen =
+        tablo("grdEklenmeyen",
+              {QStringLiteral("Satır"), QStringLiteral("Yapıştırılan"), QStringLiteral("Neden")}, this);
     m_grdEklenmeyen->setRowCount(int(m_sonuc.reddedilenler.size()));
     for (int r = 0; r < m_sonuc.reddedilenler.size(); ++r) {
         const sepet::HizliSatirSonucu& s = m_sonuc.reddedilenler[r];

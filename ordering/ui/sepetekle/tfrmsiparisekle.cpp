@@ -26,8 +26,7 @@ const QString kTutarBicimi = QStringLiteral(",0.00 TL;-,0.00 TL");
 const QString kAdetBicimi = QStringLiteral(",0. ;-,0.");
 const char kKirmizi[] = "background-color: rgb(255, 0, 0); color: rgb(255, 255, 255);";
 
-template <typename W>
-W* yer(W* w, const char* ad, int x, int y, int en, int boy = 24) {
+template <typename W> W* yer(W* w, const char* ad, int x, int y, int en, int boy = 24) {
     w->setObjectName(QString::fromUtf8(ad));
     w->setGeometry(x, y, en, boy);
     return w;
@@ -42,14 +41,17 @@ QLabel* etiket(QWidget* ebeveyn, const char* ad, const char* yazi, int x, int y,
 // The stock-state image combo: value -> picture and description.
 void durumlariDoldur(QComboBox* c) {
     static const std::pair<const char*, const char*> kDurumlar[] = {
-        {"1VAR", "Var"}, {"5YOK", "Yok"}, {"2KRT", "Kritik"}, {"3YOL", "Tedarik Sürecinde"},
+        {"1VAR", "Var"},        {"5YOK", "Yok"},        {"2KRT", "Kritik"}, {"3YOL", "Tedarik Sürecinde"},
         {"4SU", "Sipariş İle"}, {"3ARA", "Arayınız.."}, {"3MAL", ""}};
     for (const auto& [deger, yazi] : kDurumlar)
-        c->addItem(katalog::stokDurumSimgesi(QString::fromLatin1(deger)), QString::fromUtf8(yazi), QString::fromLatin1(deger));
+        c->addItem(katalog::stokDurumSimgesi(QString::fromLatin1(deger)), QString::fromUtf8(yazi),
+                   QString::fromLatin1(deger));
     c->setCurrentIndex(-1);
 }
 
-void sec(QComboBox* c, const QString& deger) { c->setCurrentIndex(c->findData(deger)); }
+void sec(QComboBox* c, const QString& deger) {
+    c->setCurrentIndex(c->findData(deger));
+}
 
 } // namespace
 
@@ -97,7 +99,8 @@ void TfrmSiparisEkle::kur() {
     m_lblNetFiat = etiket(u, "lblNetFiat", "Net Fiyatı  :", 4, 118, 150);
     m_numNetFiat = yer(new ParaKutusu(kTutarBicimi, 2, -1e12, 1e12, u), "numNetFiat", 158, 118, 140);
     m_lblKDVliNetFiyat = etiket(u, "lblKDVliNetFiyat", "KDV'li Net Fiyatı  :", 4, 146, 150);
-    m_numKDVliNetFiyat = yer(new ParaKutusu(kTutarBicimi, 2, -1e12, 1e12, u), "numKDVliNetFiyat", 158, 146, 140);
+    m_numKDVliNetFiyat =
+        yer(new ParaKutusu(kTutarBicimi, 2, -1e12, 1e12, u), "numKDVliNetFiyat", 158, 146, 140);
     etiket(u, "lblMinSiparis", "Min.Sip. Adedi  :", 4, 174, 150);
     m_numMinSiparis = yer(new ParaKutusu(kAdetBicimi, 0, -1e9, 1e9, u), "numMinSiparis", 158, 174, 80);
 
@@ -138,12 +141,14 @@ void TfrmSiparisEkle::kur() {
     auto* alt = yer(new QFrame(m_pnlDis), "pnlAlt", 8, 338, 454, 122);
     alt->setFrameShape(QFrame::StyledPanel);
     etiket(alt, "lblMiktar", "Miktar  :", 4, 6, 150);
-    m_numMiktar = yer(new ParaKutusu(kAdetBicimi, 0, 0, sepet::kEnFazlaMiktar, alt), "numMiktar", 158, 4, 140, 28);
+    m_numMiktar =
+        yer(new ParaKutusu(kAdetBicimi, 0, 0, sepet::kEnFazlaMiktar, alt), "numMiktar", 158, 4, 140, 28);
     QFont kalin = m_numMiktar->font();
     kalin.setBold(true);
     m_numMiktar->setFont(kalin);
     m_lblCep = etiket(alt, "lblCep", "Cep İskonto  :", 4, 36, 150);
-    m_numCepIsk = yer(new ParaKutusu(QStringLiteral(",0.00;-,0.00"), 2, 0, 100, alt), "numCepIsk", 158, 36, 70);
+    m_numCepIsk =
+        yer(new ParaKutusu(QStringLiteral(",0.00;-,0.00"), 2, 0, 100, alt), "numCepIsk", 158, 36, 70);
     m_lblFiyat = etiket(alt, "lblFiyat", "Fiyat", 232, 36, 60);
     m_numFiyat = yer(new ParaKutusu(kTutarBicimi, 2, 0, 1e12, alt), "numFiyat", 298, 36, 146);
     m_lblOzelFiyat = etiket(alt, "lblOzelFiyat", "Özel Fiyat", 4, 64, 150);
@@ -151,13 +156,14 @@ void TfrmSiparisEkle::kur() {
     m_lblNOT = etiket(alt, "lblNOT", "Not  :", 4, 92, 150);
     m_edtNot = yer(new QLineEdit(alt), "edtNot", 158, 92, 286);
     m_edtNot->setMaxLength(35);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lblCep, m_numCepIsk, m_lblFiyat, m_numFiyat, m_lblOzelFiyat,
-                                                      m_numOzelFiyat, m_lblNOT, m_edtNot})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblCep, m_numCepIsk, m_lblFiyat, m_numFiyat,
+                                                      m_lblOzelFiyat, m_numOzelFiyat, m_lblNOT, m_edtNot})
         w->setVisible(false);
     connect(m_numCepIsk, &QAbstractSpinBox::editingFinished, this, &TfrmSiparisEkle::numCepIskExit);
     connect(m_numFiyat, &QAbstractSpinBox::editingFinished, this, &TfrmSiparisEkle::numFiyatExit);
 
-    m_btnSepeteEkle = yer(new QPushButton(QStringLiteral("Sepete Ekle"), m_pnlDis), "btnSepeteEkle", 236, 468, 110, 32);
+    m_btnSepeteEkle =
+        yer(new QPushButton(QStringLiteral("Sepete Ekle"), m_pnlDis), "btnSepeteEkle", 236, 468, 110, 32);
     m_btnSepeteEkle->setDefault(true);
     m_btnIptal = yer(new QPushButton(QStringLiteral("İptal"), m_pnlDis), "btnIptal", 352, 468, 110, 32);
     connect(m_btnSepeteEkle, &QPushButton::clicked, this, &TfrmSiparisEkle::accept);
@@ -244,7 +250,8 @@ void TfrmSiparisEkle::FormShow() {
 
     // 7. Out of stock.
     if (s.StokDurum == QLatin1String("5YOK"))
-        m_cmbDurum[0]->setStyleSheet(QStringLiteral("QComboBox { %1 } QComboBox:disabled { %1 }").arg(QLatin1String(kKirmizi)));
+        m_cmbDurum[0]->setStyleSheet(
+            QStringLiteral("QComboBox { %1 } QComboBox:disabled { %1 }").arg(QLatin1String(kKirmizi)));
 
     // 8.
     m_numMiktar->setFocus();
@@ -262,7 +269,8 @@ void TfrmSiparisEkle::FormShow() {
     if (s.IskontoKisit > 0 && user.isPlasiyer() && user.CepIsk) {
         for (QWidget* w : std::initializer_list<QWidget*>{m_lblCep, m_numCepIsk, m_lblFiyat, m_numFiyat})
             w->setVisible(true);
-        m_lblStok->setText(QStringLiteral("Stok Kodu  : (") + QString::number(s.IskontoKisit) + QLatin1Char(')'));
+        m_lblStok->setText(QStringLiteral("Stok Kodu  : (") + QString::number(s.IskontoKisit) +
+                           QLatin1Char(')'));
     }
 
     // 11.
@@ -318,7 +326,8 @@ bool TfrmSiparisEkle::FormCloseQuery(bool tamam) {
     }
     const int kisit = m_b.stokBilgi->IskontoKisit;
     if (m_b.user->CepIskKisit && m_numCepIsk->value() > kisit) {
-        UyariGoster(QStringLiteral("En Fazla Yapabileceğiniz iskonto ") + QString::number(kisit) + QStringLiteral(" dır."),
+        UyariGoster(QStringLiteral("En Fazla Yapabileceğiniz iskonto ") + QString::number(kisit) +
+                        QStringLiteral(" dır."),
                     uyDikkat);
         return false;
     }

@@ -28,12 +28,12 @@ class TfrmSiparisEkle : public QDialog {
     Q_OBJECT
 public:
     struct Baglam {
-        TStokBilgi* stokBilgi = nullptr;  // filled by BilgiGetir for the product
+        TStokBilgi* stokBilgi = nullptr; // filled by BilgiGetir for the product
         db::Database* db = nullptr;
         const TProgramUser* user = nullptr;
         const TProperties* props = nullptr;
-        AramaGridAyna ayna;  // the search grid's layout to mirror
-        std::function<void(const QString& stokKodu, const QString& stokAdi)> resimGoster;  // TfrmResim
+        AramaGridAyna ayna; // the search grid's layout to mirror
+        std::function<void(const QString& stokKodu, const QString& stokAdi)> resimGoster; // TfrmResim
     };
 
     TfrmSiparisEkle(Baglam baglam, QWidget* parent = nullptr);
