@@ -24,7 +24,9 @@
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/startup/programoturumu.h"
 #include "app/ui/grid/gridlayout.h"
+#include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
+#include "ordering/ui/sepetekle/sepeteekleme.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
     TProgramUser user;
     SessionFlags flags;
     TDataListeModul dataModule(engines::makeEngineFactory());
+    TStokBilgi stokBilgi(dataModule.dbSirket, user);  // refilled for each product added to the basket
+    SepeteEkleme* sepeteEkleme = nullptr;              // made with the main window, below
     GridStyles gridStyles;  // filled by ApplyAppearance, read by the grids when they paint
     // The session is created after the window; the sheets reach it through this pointer.
     ProgramOturumu* oturum = nullptr;
@@ -76,10 +80,17 @@ int main(int argc, char** argv) {
                 oturum->giris().BaglantiKontrol();
         };
         b.alanAyarlari = [&m, &dataModule, &user, &props] { AlanAyarlar1Click(&m, dataModule.dbSirket, user, props); };
+        b.siparisEkle = [&sepeteEkleme](const QString& stokKodu, const QString& kaynak) {
+            if (sepeteEkleme)
+                sepeteEkleme->SiparisEkle(stokKodu, kaynak);
+        };
         arama = new TfrmAramaSayfasi(m, std::move(b));
         return arama;
     });
     TfrmListeMain main(dataModule, user, flags, sheets);
+    SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
+                             [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); }, {}, {}, {}});
+    sepeteEkleme = &sepeteEkle;
     QObject::connect(&instance, &SingleInstance::activationRequested, &main, [&main] {
         main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
         main.raise();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,12 +23,27 @@ int add(const char* name, std::function<QObject*()> make) {
     return int(entries().size());
 }
 
+static std::map<QString, std::function<int(const QStringList&)>>& workers() {
+    static std::map<QString, std::function<int(const QStringList&)>> list;
+    return list;
+}
+
+int addWorker(const char* name, std::function<int(const QStringList& args)> run) {
+    workers()[QString::fromLatin1(name)] = std::move(run);
+    return int(workers().size());
+}
+
 } // namespace testreg
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--isci") == 0) {
+        const QStringList args = app.arguments().mid(3);
+        const auto it = testreg::workers().find(QString::fromLocal8Bit(argv[2]));
+        return it == testreg::workers().end() ? 2 : it->second(args);
+    }
     app.setApplicationName(QStringLiteral("ParcaSiparisTest"));
     const QString only = qEnvironmentVariable("PS_TEST_CLASS");
     int failures = 0;

@@ -1,7 +1,10 @@
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 
+#include "app/core/common/messages.h"
 #include "app/core/db/query.h"
 #include "app/core/session/tprogramuser.h"
+
+#include <QLocale>
 
 bool TStokBilgi::BilgiGetir() {
     db::Query q(m_db);
@@ -39,4 +42,36 @@ double TStokBilgi::SiparisKontrol(const QString& sCariKod) {
     if (q.eof())
         return 0;
     return db::FieldValue(q.result()->at(0, 0)).asFloat();
+}
+
+void TStokBilgi::SepetKotrol() {
+    db::Query q(m_db);
+    q.setSql(QStringList{QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not,OZELFIYAT from tb_sepet where stok_kodu=:stok_kodu"),
+                         QStringLiteral("and cari_kodu=:cari_kodu")});
+    q.setParam(QStringLiteral("stok_kodu"), db::ParamType::String, StokKodu);
+    q.setParam(QStringLiteral("cari_kodu"), db::ParamType::String, m_user.CariKodu);
+    q.open();
+    if (q.eof()) {
+        Yeni = true;
+        SiparisMiktar = 0;
+        CepIsk = 0;
+        SatirNot.clear();
+        OzelFiyat = 0;
+        return;
+    }
+    const double miktar = q.fieldByName(QStringLiteral("miktar")).asFloat();
+    if (GonderimYeri == QLatin1String("liste")) {
+        QLocale tr(QLocale::Turkish, QLocale::Turkey);
+        tr.setNumberOptions(QLocale::OmitGroupSeparator);
+        UyariGoster(QStringLiteral("Bu ürün ") + q.fieldByName(QStringLiteral("kayit_id")).asString() +
+                        QStringLiteral(" kullanıcı tarafından ") + tr.toString(miktar, 'g', 15) +
+                        QStringLiteral(" adet eklenmiş değiştirmek üzeresiniz.."),
+                    uyDikkat);
+    }
+    Yeni = false;
+    SiparisMiktar = miktar;
+    CepIsk = q.fieldByName(QStringLiteral("cep_isk")).asFloat();
+    KayitNumarasi = q.fieldByName(QStringLiteral("inckeyno")).asInteger();
+    SatirNot = q.fieldByName(QStringLiteral("sp_not")).asString();
+    OzelFiyat = q.fieldByName(QStringLiteral("OZELFIYAT")).asFloat();
 }

@@ -44,6 +44,11 @@ public:
     // The customer's pending (not yet delivered) order quantity of StokKodu;
     // 0 without a row.
     double SiparisKontrol(const QString& sCariKod);
+    // Looks up the current customer's basket row for StokKodu and fills the
+    // basket fields (Yeni, SiparisMiktar, CepIsk, KayitNumarasi, SatirNot,
+    // OzelFiyat). From a product list ("liste") an existing row is announced
+    // with who added how many.
+    void SepetKotrol();
 
 private:
     db::Database& m_db;
