@@ -34,17 +34,18 @@ void TutarYaziTest::spellsAmountInWords_data() {
     QTest::newRow("one decimal is tens of kuruş") << 2 << 12.5 << QStringLiteral("ELLİ.KR ");
     QTest::newRow("units of kuruş") << 2 << 0.05 << QStringLiteral("BEŞ.KR ");
     QTest::newRow("no binary rounding loss") << 2 << 0.29 << QStringLiteral("YİRMİDOKUZ.KR ");
-    // The words follow the amount as printed: rounded to the kuruş, half away
-    // from zero, on the written decimal.
-    QTest::newRow("rounded to the kuruş") << 0 << 10.999 << QStringLiteral("ONBİR.TL / .KR ");
-    QTest::newRow("half kuruş goes up as written") << 2 << 0.285 << QStringLiteral("YİRMİDOKUZ.KR ");
+    // Digits after the kuruş are cut on the written decimal, never rounded.
+    QTest::newRow("cut, not rounded") << 0 << 10.999 << QStringLiteral("ON.TL / DOKSANDOKUZ.KR ");
+    QTest::newRow("half kuruş is cut") << 2 << 0.285 << QStringLiteral("YİRMİSEKİZ.KR ");
+    QTest::newRow("binary below the written value") << 2 << 1.15 << QStringLiteral("ONBEŞ.KR ");
     QTest::newRow("computed noise is zero") << 0 << 1e-12 << QStringLiteral(".TL / .KR ");
     QTest::newRow("quadrillions without an exponent") << 1 << 1e17 << QStringLiteral("YÜZKATRİLYON.TL ");
     // A negative amount keeps its sign in words.
     QTest::newRow("negative lira") << 0 << -5.0 << QStringLiteral("EKSİBEŞ.TL / .KR ");
     QTest::newRow("negative kuruş") << 2 << -0.5 << QStringLiteral("EKSİELLİ.KR ");
     QTest::newRow("negative lira only") << 1 << -1234.56 << QStringLiteral("EKSİBİNİKİYÜZOTUZDÖRT.TL ");
-    QTest::newRow("negative rounding to zero") << 1 << -0.004 << QStringLiteral(".TL ");
+    QTest::newRow("negative cut to zero") << 1 << -0.004 << QStringLiteral(".TL ");
+    QTest::newRow("negative kuruş cut") << 0 << -1.019 << QStringLiteral("EKSİBİR.TL / BİR.KR ");
     // Nothing rather than words for another amount.
     QTest::newRow("beyond the quadrillions") << 1 << 1e18 << QString();
     QTest::newRow("not a number") << 0 << std::nan("") << QString();

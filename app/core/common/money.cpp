@@ -40,7 +40,8 @@ Int dropDigits(Int units, int drop, Rounding mode) {
     Int q = a / divisor;
     const Int r = a % divisor;
     const Int twice = 2 * r; // r < 10^38, 2r fits
-    if (twice > divisor || (twice == divisor && (mode == Rounding::HalfAwayFromZero || q % 2 == 1)))
+    if (mode != Rounding::TowardZero &&
+        (twice > divisor || (twice == divisor && (mode == Rounding::HalfAwayFromZero || q % 2 == 1))))
         ++q;
     return negative ? -q : q;
 }
@@ -212,7 +213,8 @@ Decimal Decimal::divided(const Decimal& divisor, int decimals, Rounding mode) co
     }
     // Compare the remainder with half the divisor without overflowing.
     const Int rest = d - r;
-    if (r > rest || (r == rest && (mode == Rounding::HalfAwayFromZero || q % 2 == 1)))
+    if (mode != Rounding::TowardZero &&
+        (r > rest || (r == rest && (mode == Rounding::HalfAwayFromZero || q % 2 == 1))))
         ++q;
     Decimal result(negative ? -q : q, decimals);
     result.normalize();

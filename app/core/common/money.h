@@ -16,7 +16,8 @@ __extension__ typedef __int128 Int128; // GCC and Clang
 
 enum class Rounding {
     HalfAwayFromZero, // 1.005 -> 1.01, -1.005 -> -1.01 (commercial rounding)
-    HalfEven          // 1.005 -> 1.00, 1.015 -> 1.02 (ties to the even digit)
+    HalfEven,         // 1.005 -> 1.00, 1.015 -> 1.02 (ties to the even digit)
+    TowardZero        // 10.999 -> 10.99, -1.019 -> -1.01 (digits cut off)
 };
 
 // A decimal number: units / 10^scale, exact up to 38 significant digits.

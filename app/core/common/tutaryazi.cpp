@@ -61,12 +61,13 @@ QString grupYazi(QStringView uc, int grup) {
 } // namespace
 
 QString TutarYazi(int mode, double amount) {
-    // The amount as printed beside the words: rounded to the kuruş, half away
-    // from zero, on its decimal value (1.015 is 1,02; 1e-12 is 0,00).
+    // Kuruş beyond the second decimal are cut, not rounded (10,999 is ten lira
+    // ninety-nine kuruş), on the amount's decimal value, so a binary 0.29 stays
+    // 29 kuruş and computed noise such as 1e-12 is zero.
     const std::optional<money::Decimal> tutar = money::Decimal::fromDouble(amount);
     if (!tutar)
         return QString(); // NaN, infinity or far beyond any amount
-    QString metin = tutar->toFixed(2, money::Rounding::HalfAwayFromZero);
+    QString metin = tutar->toFixed(2, money::Rounding::TowardZero);
     const bool eksi = metin.startsWith(QLatin1Char('-'));
     if (eksi)
         metin.remove(0, 1);
