@@ -1,6 +1,7 @@
 #include "tests/support/testregistry.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -22,9 +23,30 @@ int add(const char* name, std::function<QObject*()> make) {
     return int(entries().size());
 }
 
+static QMap<QString, Child>& children() {
+    static QMap<QString, Child> map;
+    return map;
+}
+
+int addChild(const char* name, Child run) {
+    children().insert(QString::fromLatin1(name), std::move(run));
+    return int(children().size());
+}
+
+QStringList childArguments(const QString& name, const QStringList& arguments) {
+    return QStringList{QStringLiteral("--child"), name} + arguments;
+}
+
 } // namespace testreg
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
+        QCoreApplication app(argc, argv);
+        app.setApplicationName(QStringLiteral("ParcaSiparisTest"));
+        const QStringList args = app.arguments();
+        const auto run = testreg::children().value(args.at(2));
+        return run ? run(args.mid(3)) : 127;
+    }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
