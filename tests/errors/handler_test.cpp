@@ -117,6 +117,20 @@ private Q_SLOTS:
         QVERIFY(f.mesajlar.messages.isEmpty());
     }
 
+    // A write that waited too long for a busy database, or met a damaged
+    // file, did not happen: the user is told and the log keeps it.
+    void failedStatementsAreLoggedAndShownNotReconnected() {
+        HandlerFixture f;
+        f.yakalayici.Yakala(dbHatasi(QStringLiteral("database is locked"), QStringLiteral("HYT00"), 5));
+        f.yakalayici.Yakala(dbHatasi(QStringLiteral("database disk image is malformed"), QStringLiteral("HY000"), 11));
+        QCOMPARE(f.baglantiKontrolSayisi, 0);
+        QCOMPARE(f.pencereler.size(), 2);
+        const QStringList kayit = f.kayit();
+        QCOMPARE(kayit.size(), 2);
+        QVERIFY(kayit.at(0).endsWith(QStringLiteral(" : database is locked")));
+        QVERIFY(kayit.at(1).endsWith(QStringLiteral(" : database disk image is malformed")));
+    }
+
     void errorsAreAppendedInOrderAndShown() {
         HandlerFixture f;
         QCOMPARE(QFileInfo(hataKayitDosyasi()).absoluteFilePath(), QDir(f.klasor.path()).filePath(QStringLiteral("tst_errors.log")));
