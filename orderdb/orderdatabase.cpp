@@ -65,6 +65,18 @@ QString OrderDatabase::lockPath(const QString& path) {
 OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale scale) {
     Outcome out;
     out.toVersion = Schema::currentVersion();
+    // A file that is already current needs nothing and no lock, so that a
+    // reconnect never waits for anyone; anything else is decided again under
+    // the lock.
+    if (QFileInfo::exists(path)) {
+        Handle h;
+        openHandle(h, path, SQLITE_OPEN_READWRITE);
+        const int version = Schema::fileVersion(h.db);
+        if (version >= 0 && version <= out.toVersion && Schema::pendingMigrations(h.db).isEmpty()) {
+            out.fromVersion = version;
+            return out;
+        }
+    }
     // Clients started together on one file take turns: the first creates or
     // upgrades it, the others find it ready. The lock is never taken over for
     // its age (building takes long), only when its holder is gone.
