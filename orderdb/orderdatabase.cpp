@@ -6,15 +6,22 @@
 #include "orderdb/functions.h"
 #include "orderdb/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <sqlite3.h>
 
 namespace orderdb {
 
 namespace {
+
+// How long a client waits for another one that is creating or upgrading the
+// file (a large demo database takes minutes to build).
+constexpr int kLockWaitMs = 10 * 60 * 1000;
 
 struct Handle {
     sqlite3* db = nullptr;
@@ -23,7 +30,7 @@ struct Handle {
 
 
 void openHandle(Handle& h, const QString& path, int flags) {
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h.db, flags, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(QDir::toNativeSeparators(path).toUtf8().constData(), &h.db, flags, nullptr) != SQLITE_OK)
         throw db::DbError(QStringLiteral("Veritabanı açılamadı: %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(h.db))),
                           QStringLiteral("08001"));
     sqlite3_busy_timeout(h.db, 30000);
@@ -51,15 +58,45 @@ QString OrderDatabase::defaultPath() {
     return QDir(dir).filePath(QStringLiteral("siparis.db"));
 }
 
+QString OrderDatabase::lockPath(const QString& path) {
+    return path + QStringLiteral(".lock");
+}
+
 OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale scale) {
     Outcome out;
     out.toVersion = Schema::currentVersion();
+    // A file that is already current needs nothing and no lock, so that a
+    // reconnect never waits for anyone; anything else is decided again under
+    // the lock.
+    if (QFileInfo::exists(path)) {
+        Handle h;
+        openHandle(h, path, SQLITE_OPEN_READWRITE);
+        const int version = Schema::fileVersion(h.db);
+        if (version >= 0 && version <= out.toVersion && Schema::pendingMigrations(h.db).isEmpty()) {
+            out.fromVersion = version;
+            return out;
+        }
+    }
+    // Clients started together on one file take turns: the first creates or
+    // upgrades it, the others find it ready. The lock is never taken over for
+    // its age (building takes long), only when its holder is gone.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QLockFile lock(lockPath(path));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(kLockWaitMs))
+        throw db::DbError(lock.error() == QLockFile::LockFailedError
+                              ? QStringLiteral("Veritabanı dosyası başka bir program tarafından hazırlanıyor; "
+                                               "beklenen sürede bitmedi (kilit dosyası: %1).")
+                                    .arg(lock.fileName())
+                              : QStringLiteral("Veritabanının kilit dosyası oluşturulamadı: %1").arg(lock.fileName()),
+                          QStringLiteral("HYT00"));
     if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        // Built beside the target and renamed at the end, so a failed start
-        // never leaves a half-made database behind.
-        const QString tmp = path + QStringLiteral(".yeni");
-        QFile::remove(tmp);
+        // Built beside the target under a name of its own and renamed at the
+        // end, so a failed start never leaves a half-made database behind.
+        const QString tmp = QStringLiteral("%1.yeni-%2-%3")
+                                .arg(path)
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         try {
             Handle h;
             openHandle(h, tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -75,8 +112,10 @@ OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale sca
             QFile::remove(tmp);
             throw;
         }
-        if (!QFile::rename(tmp, path))
+        if (!QFile::rename(tmp, path)) {
+            QFile::remove(tmp);
             throw db::DbError(QStringLiteral("Veritabanı dosyası yerine konamadı: %1").arg(path));
+        }
         out.created = true;
         return out;
     }
@@ -90,6 +129,7 @@ OrderDatabase::Outcome OrderDatabase::prepare(const QString& path, DemoScale sca
         throw db::DbError(QStringLiteral("Veritabanı dosyası bu programdan yeni (sürüm %1, program %2).")
                               .arg(out.fromVersion)
                               .arg(out.toVersion));
+    // Under the lock: what is missing now is what this client applies.
     if (Schema::pendingMigrations(h.db).isEmpty())
         return out;
     {

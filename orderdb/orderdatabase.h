@@ -22,7 +22,11 @@ public:
     static QString defaultPath();
 
     // Makes `path` a database of the current schema. Throws db::DbError.
+    // Several processes may prepare one file at the same time: they take
+    // turns through a lock file beside it (lockPath), so exactly one creates
+    // or upgrades it (and makes the one backup).
     static Outcome prepare(const QString& path, DemoScale scale = DemoScale::demo());
+    static QString lockPath(const QString& path);
 };
 
 } // namespace orderdb

@@ -74,16 +74,20 @@ QList<int> Schema::pendingMigrations(sqlite3* db) {
 }
 
 void Schema::upgrade(sqlite3* db, const Step& afterwards) {
-    const int from = fileVersion(db);
-    if (from > currentVersion())
-        throw db::DbError(QStringLiteral("Veritabanı dosyası bu programdan yeni (sürüm %1, program %2).")
-                              .arg(from)
-                              .arg(currentVersion()));
-    const QList<int> pending = pendingMigrations(db);
-    if (pending.isEmpty())
-        return;
+    // The version and the missing migrations are read under the write lock,
+    // so that a second writer never applies what the first one just did.
     exec(db, "BEGIN IMMEDIATE");
     try {
+        const int from = fileVersion(db);
+        if (from > currentVersion())
+            throw db::DbError(QStringLiteral("Veritabanı dosyası bu programdan yeni (sürüm %1, program %2).")
+                                  .arg(from)
+                                  .arg(currentVersion()));
+        const QList<int> pending = pendingMigrations(db);
+        if (pending.isEmpty()) {
+            exec(db, "COMMIT");
+            return;
+        }
         const auto all = migrations();
         exec(db, "CREATE TABLE IF NOT EXISTS orderdb_migrations (version INTEGER PRIMARY KEY)");
         for (int v = 1; v <= from; ++v)  // record what an older file had

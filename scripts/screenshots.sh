@@ -54,6 +54,6 @@ shot musteri 1 B1001 demo1
 shot plasiyer 0 P01 plasiyer1
 shot destek 0 D01 destek1
 # The add-to-basket dialog and the quick order's result, drawn offscreen.
-QT_QPA_PLATFORM=offscreen "$build/tests/tst_sepetekle" --isci siparisEkleGoruntusu "$out/siparis-ekle.png"
-QT_QPA_PLATFORM=offscreen "$build/tests/tst_sepetekle" --isci hizliSiparisGoruntusu "$out/hizli-siparis.png"
+QT_QPA_PLATFORM=offscreen "$build/tests/tst_sepetekle" --child siparisEkleGoruntusu "$out/siparis-ekle.png"
+QT_QPA_PLATFORM=offscreen "$build/tests/tst_sepetekle" --child hizliSiparisGoruntusu "$out/hizli-siparis.png"
 echo "screenshots in $out"

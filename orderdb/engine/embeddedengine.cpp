@@ -7,12 +7,9 @@
 #include "orderdb/functions.h"
 #include "orderdb/schema.h"
 
-#include <QAtomicInt>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <sqlite3.h>
 
 #include <memory>
@@ -21,7 +18,6 @@ namespace orderdb {
 
 namespace {
 
-QAtomicInt g_connectionSerial;
 constexpr int kStatementCacheLimit = 256;
 constexpr int kTranslationCacheLimit = 2048;
 
@@ -30,15 +26,27 @@ db::DbError sqliteError(sqlite3* h, int rc, const QString& context = {}) {
     QString msg = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString::fromUtf8(sqlite3_errstr(rc));
     if (!context.isEmpty())
         msg = context + QStringLiteral(": ") + msg;
+    // The file is reached without a network: nothing here is a lost
+    // connection. A busy database and a time-out are time-outs (HYT00); a
+    // damaged or unreadable file is a general error (HY000). Both reach the
+    // user.
     QString state;
     switch (rc & 0xff) {
     case SQLITE_CONSTRAINT: state = QStringLiteral("23000"); break;
-    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_INTERRUPT: state = QStringLiteral("HYT00"); break;
-    case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_NOTADB: case SQLITE_CORRUPT: state = QStringLiteral("08S01"); break;
+    case SQLITE_BUSY: case SQLITE_LOCKED:
+        state = QStringLiteral("HYT00");
+        msg = QStringLiteral("Veritabanı başka bir bağlantının işlemi nedeniyle meşgul; süre doldu (%1).").arg(msg);
+        break;
+    case SQLITE_INTERRUPT:
+        state = QStringLiteral("HYT00");
+        msg = QStringLiteral("Sorgu zaman aşımına uğradı (Query timeout expired).");
+        break;
+    case SQLITE_IOERR: case SQLITE_CANTOPEN: case SQLITE_NOTADB: case SQLITE_CORRUPT: case SQLITE_FULL:
+        state = QStringLiteral("HY000");
+        msg = QStringLiteral("Veritabanı dosyası okunamadı veya yazılamadı: %1").arg(msg);
+        break;
     default: state = QStringLiteral("42000"); break;
     }
-    if ((rc & 0xff) == SQLITE_INTERRUPT)
-        msg = QStringLiteral("Sorgu zaman aşımına uğradı (Query timeout expired).");
     return db::DbError(msg, state, code);
 }
 
@@ -72,11 +80,16 @@ bool onlyTrivia(const char16_t* p) {
 
 struct EmbeddedEngine::Impl {
     QString path;
-    QString connectionName;
     sqlite3* h = nullptr;
     bool inTransaction = false;
+    // SQLite ended the caller's transaction on its own (an interrupted write,
+    // a full disk): nothing runs until the caller rolls back, so that its
+    // later statements are not committed one by one.
+    bool transactionLost = false;
     int savepointDepth = 0;
+    int callDepth = 0;  // > 0 while a statement or procedure of the client runs
     QDeadlineTimer deadline = QDeadlineTimer::Forever;
+    QDeadlineTimer busyDeadline;
     QHash<QString, std::shared_ptr<const Translation>> translations;
     QHash<QString, sqlite3_stmt*> statements;  // single-statement texts, prepared once
 
@@ -118,12 +131,66 @@ struct EmbeddedEngine::Impl {
         return static_cast<Impl*>(self)->deadline.hasExpired() ? 1 : 0;
     }
 
+    // Waiting for another connection's write lock counts against the
+    // statement's time-out; without one, a wait ends after the default
+    // command time-out.
+    static int busy(void* self, int count) {
+        Impl* d = static_cast<Impl*>(self);
+        if (count == 0)
+            d->busyDeadline = d->deadline.isForever()
+                                  ? QDeadlineTimer(qint64(db::DefaultCommandTimeout) * 1000)
+                                  : d->deadline;
+        const qint64 left = d->busyDeadline.remainingTime();
+        if (left == 0)
+            return 0;
+        const int step = count < 4 ? 1 << count : (count < 10 ? 10 : 50);
+        sqlite3_sleep(int(left < 0 ? step : qMin<qint64>(step, left)));
+        return 1;
+    }
+
     void setTimeout(int seconds) {
         if (seconds > 0) {
             deadline = QDeadlineTimer(qint64(seconds) * 1000);
             sqlite3_progress_handler(h, 20000, &Impl::progress, this);
         } else {
+            deadline = QDeadlineTimer(QDeadlineTimer::Forever);
             sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        }
+    }
+
+    void refuseAfterLostTransaction() const {
+        if (transactionLost)
+            throw db::DbError(QStringLiteral("İşlem (transaction) bir hata nedeniyle geri alındı; değişiklikler "
+                                             "kaydedilmedi. İşlem geri alınıp kapatılmadan yeni komut çalışmaz."),
+                              QStringLiteral("25000"), 3930);
+    }
+
+    // After an error: SQLite may have rolled the whole transaction back itself.
+    void noteFailure() {
+        if (inTransaction && h && sqlite3_get_autocommit(h)) {
+            inTransaction = false;
+            transactionLost = true;
+        }
+    }
+
+    // Runs one call of the client: the time-out starts, and a transaction that
+    // SQLite ended on its own is noted.
+    template <typename F>
+    auto clientCall(int timeoutSeconds, F&& body) {
+        handle();
+        refuseAfterLostTransaction();
+        const bool outer = callDepth == 0;
+        if (outer)
+            setTimeout(timeoutSeconds);
+        ++callDepth;
+        try {
+            auto result = body();
+            --callDepth;
+            return result;
+        } catch (...) {
+            --callDepth;
+            noteFailure();
+            throw;
         }
     }
 
@@ -303,7 +370,6 @@ db::ResultSet EmbeddedEngine::Impl::runBatch(const QString& sql, const db::Param
 
 EmbeddedEngine::EmbeddedEngine(QString filePath) : d(std::make_unique<Impl>()) {
     d->path = std::move(filePath);
-    d->connectionName = QStringLiteral("orderdb-%1").arg(g_connectionSerial.fetchAndAddRelaxed(1));
 }
 
 EmbeddedEngine::~EmbeddedEngine() { close(); }
@@ -313,18 +379,19 @@ void EmbeddedEngine::open() {
         return;
     if (!QFileInfo::exists(d->path))
         throw db::DbError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(d->path), QStringLiteral("08001"));
-    {
-        QSqlDatabase qdb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
-        qdb.setDatabaseName(d->path);
-        qdb.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
-        if (!qdb.open()) {
-            const QString err = qdb.lastError().text();
-            qdb = QSqlDatabase();
-            QSqlDatabase::removeDatabase(d->connectionName);
-            throw db::DbError(QStringLiteral("Veritabanı açılamadı: %1").arg(err), QStringLiteral("08001"));
-        }
-        d->h = *static_cast<sqlite3* const*>(qdb.driver()->handle().constData());
+    // SQLite's own API on a handle of our own: the functions that run on the
+    // handle are those of the library this program is linked with.
+    sqlite3* h = nullptr;
+    const int rc = sqlite3_open_v2(QDir::toNativeSeparators(d->path).toUtf8().constData(), &h,
+                                   SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString err = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(h);
+        throw db::DbError(QStringLiteral("Veritabanı açılamadı: %1").arg(err), QStringLiteral("08001"), rc);
     }
+    d->h = h;
+    sqlite3_busy_handler(h, &Impl::busy, d.get());
+    d->setTimeout(db::DefaultCommandTimeout);
     try {
         d->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"
                 "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-65536;");
@@ -335,9 +402,12 @@ void EmbeddedEngine::open() {
                                   .arg(version)
                                   .arg(Schema::currentVersion()),
                               QStringLiteral("08001"));
-    } catch (...) {
+    } catch (const db::DbError& e) {
         close();
-        throw;
+        if (e.sqlState().startsWith(QLatin1String("08")))
+            throw;
+        throw db::DbError(QStringLiteral("Veritabanı açılamadı: %1").arg(e.message()), QStringLiteral("08001"),
+                          e.nativeCode());
     }
 }
 
@@ -346,29 +416,43 @@ void EmbeddedEngine::close() {
         return;
     d->clearStatements();
     d->translations.clear();
+    sqlite3_close_v2(d->h);
     d->h = nullptr;
     d->inTransaction = false;
-    QSqlDatabase::database(d->connectionName, false).close();
-    QSqlDatabase::removeDatabase(d->connectionName);
+    d->transactionLost = false;
+    d->savepointDepth = 0;
+    d->callDepth = 0;
 }
 
 bool EmbeddedEngine::isOpen() const { return d->h != nullptr; }
 
 void EmbeddedEngine::beginTransaction() {
+    d->handle();
+    d->refuseAfterLostTransaction();
     if (d->inTransaction)
         throw db::DbError(QStringLiteral("Bağlantıda zaten açık bir işlem (transaction) var."), QStringLiteral("25000"));
+    d->setTimeout(db::DefaultCommandTimeout);
     d->exec("BEGIN IMMEDIATE");
     d->inTransaction = true;
 }
 
 void EmbeddedEngine::commit() {
+    d->handle();
+    d->refuseAfterLostTransaction();
     if (!d->inTransaction)
         throw db::DbError(QStringLiteral("Onaylanacak bir işlem (transaction) yok."), QStringLiteral("25000"));
-    d->exec("COMMIT");
+    d->setTimeout(db::DefaultCommandTimeout);
+    try {
+        d->exec("COMMIT");
+    } catch (...) {
+        d->noteFailure();
+        throw;
+    }
     d->inTransaction = false;
 }
 
 void EmbeddedEngine::rollback() {
+    d->transactionLost = false;
     if (!d->inTransaction)
         return;
     d->inTransaction = false;
@@ -379,7 +463,10 @@ void EmbeddedEngine::rollback() {
 bool EmbeddedEngine::inTransaction() const { return d->inTransaction; }
 
 db::ResultSet EmbeddedEngine::execute(const QString& sql, const db::ParamList& params, int timeoutSeconds) {
-    d->handle();
+    return d->clientCall(timeoutSeconds, [&] { return executeTranslated(sql, params); });
+}
+
+db::ResultSet EmbeddedEngine::executeTranslated(const QString& sql, const db::ParamList& params) {
     const auto tr = d->translate(sql);
     switch (tr->kind) {
     case Translation::Kind::Nothing:
@@ -410,13 +497,11 @@ db::ResultSet EmbeddedEngine::execute(const QString& sql, const db::ParamList& p
             }
             values.insert(target, v);
         }
-        d->setTimeout(timeoutSeconds);
         return d->callProc(*this, *def, std::move(values), nullptr);
     }
     case Translation::Kind::Statements:
         break;
     }
-    d->setTimeout(timeoutSeconds);
     return d->run(tr->sql, params, nullptr);
 }
 
@@ -448,7 +533,10 @@ db::ResultSet EmbeddedEngine::Impl::callProc(EmbeddedEngine& self, const Procedu
 }
 
 db::ResultSet EmbeddedEngine::callProcedure(const QString& name, db::ParamList& params, int timeoutSeconds) {
-    d->handle();
+    return d->clientCall(timeoutSeconds, [&] { return callNamedProcedure(name, params); });
+}
+
+db::ResultSet EmbeddedEngine::callNamedProcedure(const QString& name, db::ParamList& params) {
     QString bare = name.trimmed();
     if (bare.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive))
         bare = bare.mid(4);
@@ -459,7 +547,6 @@ db::ResultSet EmbeddedEngine::callProcedure(const QString& name, db::ParamList& 
     for (const db::Param& p : params)
         if (p.dir != db::ParamDir::Output)
             values.insert(db::normalizedParamName(p.name), p.value);
-    d->setTimeout(timeoutSeconds);
     QHash<QString, QVariant> outValues;
     db::ResultSet result = d->callProc(*this, *def, std::move(values), &outValues);
     for (db::Param& p : params)
@@ -470,7 +557,8 @@ db::ResultSet EmbeddedEngine::callProcedure(const QString& name, db::ParamList& 
 
 db::ResultSet EmbeddedEngine::executeNative(const QString& sql, const db::ParamList& params,
                                             QHash<QString, QVariant>* outputs) {
-    return d->run(sql, params, outputs);
+    // Inside a procedure the call's time-out goes on; on its own it has the default.
+    return d->clientCall(db::DefaultCommandTimeout, [&] { return d->run(sql, params, outputs); });
 }
 
 QString EmbeddedEngine::describe() const { return QStringLiteral("embedded:%1").arg(d->path); }

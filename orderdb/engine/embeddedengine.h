@@ -11,9 +11,14 @@ namespace orderdb {
 
 class ProcedureRegistry;
 
-// The embedded engine: the order database in an SQLite file, opened through
-// Qt's SQLite driver. Statements in the client's T-SQL are translated; EXEC
-// texts and procedure calls run our own procedures.
+// The embedded engine: the order database in an SQLite file, opened with
+// SQLite's own API (WAL, one handle per connection, the server's functions
+// registered on it). Statements in the client's T-SQL are translated; EXEC
+// texts and procedure calls run our own procedures. Waiting for another
+// connection's write lock counts against the statement's time-out. When
+// SQLite rolls a transaction back on its own (an interrupted write, a full
+// disk), inTransaction() answers false and every statement is refused until
+// the caller rolls back.
 class EmbeddedEngine : public db::Engine {
 public:
     // `filePath` is the database file; it must exist and carry the schema
@@ -47,6 +52,9 @@ public:
     QString filePath() const;
 
 private:
+    db::ResultSet executeTranslated(const QString& sql, const db::ParamList& params);
+    db::ResultSet callNamedProcedure(const QString& name, db::ParamList& params);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

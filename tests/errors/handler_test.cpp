@@ -85,12 +85,15 @@ private Q_SLOTS:
         QTest::newRow("other text") << false << "Division by zero" << "" << 0 << false;
         QTest::newRow("communication link") << true << "Communication link failure" << "08S01" << 0 << true;
         QTest::newRow("any connection state") << true << "Client unable to establish connection" << "08001" << 0 << true;
-        QTest::newRow("time-out") << true << "Query timeout expired" << "HYT00" << 0 << true;
+        QTest::newRow("connection time-out") << true << "Connection timeout expired" << "HYT01" << 0 << true;
         QTest::newRow("socket code only") << true << "Unknown error" << "" << 10054 << true;
         QTest::newRow("FreeTDS server gone") << true << "Adaptive Server connection failed" << "" << 20003 << true;
-        QTest::newRow("SQLite I/O") << true << "disk I/O error" << "" << 10 << true;
-        QTest::newRow("SQLite file gone") << true << "unable to open database file" << "" << 14 << true;
-        QTest::newRow("SQLite damaged") << true << "database disk image is malformed" << "" << 11 << true;
+        // A statement that failed is reported, even when it only waited too long.
+        QTest::newRow("statement time-out") << true << "Query timeout expired" << "HYT00" << 0 << false;
+        QTest::newRow("SQLite busy") << true << "database is locked" << "HYT00" << 5 << false;
+        QTest::newRow("SQLite I/O") << true << "disk I/O error" << "HY000" << 10 << false;
+        QTest::newRow("SQLite file gone") << true << "unable to open database file" << "HY000" << 14 << false;
+        QTest::newRow("SQLite damaged") << true << "database disk image is malformed" << "HY000" << 11 << false;
         QTest::newRow("constraint") << true << "UNIQUE constraint failed: TB_SEPET.ID" << "23000" << 2627 << false;
         QTest::newRow("general error") << true << "Invalid column name 'FIYAT'." << "42S22" << 207 << false;
     }
@@ -112,6 +115,20 @@ private Q_SLOTS:
         QVERIFY(f.pencereler.isEmpty());
         QVERIFY(!QFile::exists(hataKayitDosyasi()));
         QVERIFY(f.mesajlar.messages.isEmpty());
+    }
+
+    // A write that waited too long for a busy database, or met a damaged
+    // file, did not happen: the user is told and the log keeps it.
+    void failedStatementsAreLoggedAndShownNotReconnected() {
+        HandlerFixture f;
+        f.yakalayici.Yakala(dbHatasi(QStringLiteral("database is locked"), QStringLiteral("HYT00"), 5));
+        f.yakalayici.Yakala(dbHatasi(QStringLiteral("database disk image is malformed"), QStringLiteral("HY000"), 11));
+        QCOMPARE(f.baglantiKontrolSayisi, 0);
+        QCOMPARE(f.pencereler.size(), 2);
+        const QStringList kayit = f.kayit();
+        QCOMPARE(kayit.size(), 2);
+        QVERIFY(kayit.at(0).endsWith(QStringLiteral(" : database is locked")));
+        QVERIFY(kayit.at(1).endsWith(QStringLiteral(" : database disk image is malformed")));
     }
 
     void errorsAreAppendedInOrderAndShown() {

@@ -1,4 +1,5 @@
 #include "app/core/db/dberror.h"
+#include "orderdb/engine/embeddedengine.h"
 #include "tests/netsis/erpfixture.h"
 #include "tests/support/testregistry.h"
 
@@ -6,6 +7,7 @@
 #include <QSet>
 #include <QTest>
 #include <QThread>
+#include <sqlite3.h>
 
 using netsis::DocumentKind;
 
@@ -27,6 +29,23 @@ void saveOrder(NetsisSession& s, const QString& number) {
     doc->SetOptionB(true);
     doc->AddLine(QStringLiteral("TST-2"))->setQuantity(1);
     doc->Save();
+}
+
+// The database's clock on this connection runs `offset` seconds away from
+// this computer's.
+void shiftDatabaseClock(db::Database& d, qint64* offset) {
+    auto* engine = dynamic_cast<orderdb::EmbeddedEngine*>(d.engine());
+    QVERIFY(engine);
+    const int rc = sqlite3_create_function(
+        engine->handle(), "GETDATE", 0, SQLITE_UTF8, offset,
+        [](sqlite3_context* ctx, int, sqlite3_value**) {
+            const qint64 secs = *static_cast<qint64*>(sqlite3_user_data(ctx));
+            const QByteArray now =
+                QDateTime::currentDateTime().addSecs(secs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+            sqlite3_result_text(ctx, now.constData(), int(now.size()), SQLITE_TRANSIENT);
+        },
+        nullptr, nullptr);
+    QCOMPARE(rc, SQLITE_OK);
 }
 
 } // namespace
@@ -121,6 +140,42 @@ private Q_SLOTS:
         saveOrder(second, no(4));
         QCOMPARE(last(), 5);
         QCOMPARE(nextNumber(second), no(6));
+    }
+
+    // Another client holds number 1 (dated by the database). This computer's
+    // clock is hours away from the database's: the hold lives for an hour by
+    // the database's clock all the same.
+    void holdsAgeByTheDatabasesClock_data() {
+        QTest::addColumn<int>("clockOffsetHours"); // the database's clock against this computer's
+        QTest::addColumn<int>("holdAgeMinutes");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("database behind, live hold kept") << -2 << 0 << 2;
+        QTest::newRow("database behind, old hold freed") << -2 << 61 << 1;
+        QTest::newRow("database ahead, live hold kept") << 2 << 59 << 2;
+        QTest::newRow("database ahead, old hold freed") << 2 << 61 << 1;
+    }
+    void holdsAgeByTheDatabasesClock() {
+        QFETCH(int, clockOffsetHours);
+        QFETCH(int, holdAgeMinutes);
+        QFETCH(int, expected);
+        ErpFixture f;
+        qint64 offset = qint64(clockOffsetHours) * 3600;
+        shiftDatabaseClock(f.db(), &offset);
+        f.db().execute(QStringLiteral("INSERT INTO TBLBELGENOAYIR (FTIRSIP, FATIRS_NO, OTURUM, TARIH) "
+                                      "VALUES ('6', :NO, 'baska-istemci', DATEADD(minute, :YAS, GETDATE()))"),
+                       {{QStringLiteral("NO"), db::ParamType::String, db::ParamDir::Input, numberOf(QStringLiteral("A"), 1)},
+                        {QStringLiteral("YAS"), db::ParamType::Integer, db::ParamDir::Input, -holdAgeMinutes}});
+        netsis::EmbeddedOptions options = f.options();
+        options.connection = &f.db();
+        NetsisIslemleri islemler(netsis::embeddedKernelFactory(options), ErpFixture::demoSettings());
+        NetsisSession s(islemler);
+        s.open(1);
+        QCOMPARE(nextNumber(s), numberOf(QStringLiteral("A"), expected));
+        // The new hold carries the database's time too.
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM TBLBELGENOAYIR WHERE OTURUM <> 'baska-istemci' "
+                                         "AND TARIH BETWEEN DATEADD(second, -60, GETDATE()) AND GETDATE()"))
+                     .toInt(),
+                 1);
     }
 
     void refusesASeriesThatCannotBeNumbered_data() {

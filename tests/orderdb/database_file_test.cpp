@@ -6,11 +6,19 @@
 #include "tests/support/fixture.h"
 #include "tests/support/testregistry.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+#include <QThread>
+#include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 using orderdb::OrderDatabase;
 
@@ -36,6 +44,43 @@ QByteArray catalogueDigest(TestOrderDb& t) {
     return h.result().toHex();
 }
 
+// A client process: waits until the file `go` exists, then prepares each
+// database given; prints "created|backup" per file.
+int prepareInChild(const QStringList& args) {
+    const QDeadlineTimer wait(60000);
+    while (!QFile::exists(args.value(0)) && !wait.hasExpired())
+        QThread::msleep(1);
+    QTextStream out(stdout);
+    try {
+        for (const QString& path : args.mid(1)) {
+            const auto o = OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+            out << int(o.created) << u'|' << o.backupPath << u'\n';
+        }
+    } catch (const db::DbError& e) {
+        QTextStream(stderr) << e.message() << u'\n';
+        return 1;
+    }
+    return 0;
+}
+PS_TEST_CHILD(prepareOrderDatabase, prepareInChild)
+
+// A process in which Qt finds no plugins at all (so no SQL driver either)
+// opens the database and counts the products.
+int countWithoutQtPlugins(const QStringList& args) {
+    QCoreApplication::setLibraryPaths({});
+    try {
+        db::Database d;
+        d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(args.value(0)));
+        d.open();
+        QTextStream(stdout) << d.execute(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")).at(0, 0).toString();
+    } catch (const db::DbError& e) {
+        QTextStream(stderr) << e.message() << u'\n';
+        return 1;
+    }
+    return 0;
+}
+PS_TEST_CHILD(countWithoutQtPlugins, countWithoutQtPlugins)
+
 } // namespace
 
 class OrderDatabaseFileTest : public QObject {
@@ -54,7 +99,71 @@ private Q_SLOTS:
         d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
         d.open();
         QCOMPARE(d.execute(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")).at(0, 0), QVariant(10LL));
-        QVERIFY(!QFile::exists(path + QStringLiteral(".yeni")));
+    }
+
+    // Clients started at the same moment, on a new file and on an old one:
+    // every one of them starts, there is one database of each and one backup,
+    // and nothing of the preparation is left beside them.
+    void clientsStartedTogetherTakeTurns() {
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath(QStringLiteral("yeni/siparis.db"));
+        const QString old = dir.filePath(QStringLiteral("eski/siparis.db"));
+        QDir().mkpath(QFileInfo(old).absolutePath());
+        rawExec(old, "CREATE TABLE KULLANICI_NOTU (NOT_METNI TEXT); INSERT INTO KULLANICI_NOTU VALUES ('kalsın');");
+        const QString go = dir.filePath(QStringLiteral("basla"));
+        constexpr int clients = 4;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < clients; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QCoreApplication::applicationFilePath(),
+                     testreg::childArguments(QStringLiteral("prepareOrderDatabase"), {go, fresh, old}));
+            QVERIFY(p->waitForStarted());
+            processes.push_back(std::move(p));
+        }
+        QFile start(go);
+        QVERIFY(start.open(QIODevice::WriteOnly));
+        start.close();
+
+        int created = 0;
+        QStringList backups;
+        for (auto& p : processes) {
+            QVERIFY(p->waitForFinished(300000));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                     p->readAllStandardError().constData());
+            const QStringList lines = QString::fromUtf8(p->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+            QCOMPARE(lines.size(), 2);
+            created += lines[0].section(u'|', 0, 0).toInt();
+            QVERIFY(lines[0].section(u'|', 1).isEmpty());
+            QCOMPARE(lines[1].section(u'|', 0, 0), QStringLiteral("0"));
+            if (!lines[1].section(u'|', 1).isEmpty())
+                backups << lines[1].section(u'|', 1);
+        }
+        QCOMPARE(created, 1);
+        QCOMPARE(backups, QStringList{old + QStringLiteral(".v0.yedek")});
+        QCOMPARE(QDir(QFileInfo(fresh).absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("siparis.db")});
+        QCOMPARE(QDir(QFileInfo(old).absolutePath()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("siparis.db"), QStringLiteral("siparis.db.v0.yedek")}));
+
+        db::Database made, upgraded;
+        made.setEngine(std::make_unique<orderdb::EmbeddedEngine>(fresh));
+        made.open();
+        QCOMPARE(made.execute(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")).at(0, 0), QVariant(100LL));
+        upgraded.setEngine(std::make_unique<orderdb::EmbeddedEngine>(old));
+        upgraded.open();
+        QCOMPARE(upgraded.execute(QStringLiteral("SELECT NOT_METNI FROM KULLANICI_NOTU")).at(0, 0),
+                 QVariant(QStringLiteral("kalsın")));
+    }
+
+    // The engine uses SQLite's own library, not a driver Qt has to find.
+    void opensWithoutQtSqlDrivers() {
+        TestOrderDb t;
+        t.db().close();
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(),
+                testreg::childArguments(QStringLiteral("countWithoutQtPlugins"), {t.path()}));
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        QCOMPARE(p.readAllStandardOutput(), QByteArray("100"));
     }
 
     void upgradesAnOlderFileInPlaceAfterABackup() {

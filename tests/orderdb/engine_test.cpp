@@ -1,11 +1,15 @@
 #include "app/core/db/dberror.h"
 #include "app/core/db/query.h"
+#include "app/core/errors/hatabilgisi.h"
+#include "app/core/errors/hatakontrol.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/procedures.h"
 #include "tests/support/fixture.h"
 #include "tests/support/testregistry.h"
 
+#include <QFile>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace db;
 
@@ -226,8 +230,62 @@ private Q_SLOTS:
             QFAIL("no time-out");
         } catch (const DbError& e) {
             QCOMPARE(e.sqlState(), QStringLiteral("HYT00"));
+            QVERIFY(!e.isConnectionLost());
         }
         QCOMPARE(t.scalar(QStringLiteral("SELECT 1")), QVariant(1LL));
+    }
+
+    // Another program holds the write lock (as the sqlite3 shell does with
+    // BEGIN IMMEDIATE): the statement gives up at its own time-out, and the
+    // error is one the user is told of, not a lost connection.
+    void busyDatabaseIsReportedNotTakenForALostConnection() {
+        TestOrderDb t;
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(t.path()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        try {
+            t.db().execute(QStringLiteral("UPDATE TBLSTSABIT SET SATIS_FIAT1 = 1"), {}, 1);
+            QFAIL("the write went through a held lock");
+        } catch (const DbError& e) {
+            QCOMPARE(e.sqlState(), QStringLiteral("HYT00"));
+            QVERIFY(!e.isConnectionLost());
+            QVERIFY(!HataKontrol(hataBilgisi(std::make_exception_ptr(e))));
+        }
+        QCOMPARE(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        QCOMPARE(t.db().execute(QStringLiteral("UPDATE TBLSTSABIT SET SATIS_FIAT1 = 1")).rowsAffected(), 100);
+    }
+
+    // An interrupted write makes SQLite roll the whole transaction back: the
+    // caller must not go on committing statement by statement.
+    void transactionEndedBySqliteRefusesFurtherStatements() {
+        TestOrderDb t;
+        const QString sum = QStringLiteral("SELECT SUM(SATIS_FIAT1) FROM TBLSTSABIT");
+        const QVariant before = t.scalar(sum);
+        {
+            Transaction tx(t.db());
+            t.db().execute(QStringLiteral("UPDATE TBLSTSABIT SET SATIS_FIAT1 = SATIS_FIAT1 * 2"));
+            QVERIFY_THROWS_EXCEPTION(
+                DbError, t.db().execute(QStringLiteral("UPDATE TBLSTSABIT SET SATIS_FIAT1 = (WITH RECURSIVE C(X) AS "
+                                                       "(SELECT 1 UNION ALL SELECT X + 1 FROM C) SELECT COUNT(*) FROM C)"),
+                                        {}, 1));
+            QVERIFY(!t.db().inTransaction());
+            try {
+                t.db().execute(QStringLiteral("DELETE FROM TBLSTSABIT"));
+                QFAIL("a statement ran outside the caller's transaction");
+            } catch (const DbError& e) {
+                QCOMPARE(e.sqlState(), QStringLiteral("25000"));
+            }
+            QVERIFY_THROWS_EXCEPTION(DbError, tx.commit());
+        }
+        QCOMPARE(t.scalar(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")), QVariant(100LL));
+        QCOMPARE(t.scalar(sum), before);
+        {
+            Transaction tx(t.db());  // after the rollback the connection works again
+            t.db().execute(QStringLiteral("DELETE FROM TBLSTSABIT WHERE rowid = 1"));
+            tx.commit();
+        }
+        QCOMPARE(t.scalar(QStringLiteral("SELECT COUNT(*) FROM TBLSTSABIT")), QVariant(99LL));
     }
 
     void closedConnectionReportsItself() {

@@ -1,4 +1,4 @@
-// "<tst_sepetekle> --isci siparisEkleGoruntusu <file.png>": the add dialog
+// "<tst_sepetekle> --child siparisEkleGoruntusu <file.png>": the add dialog
 // for a representative (pocket discount, note, special price, picture) over
 // a 1280×800 backdrop, grabbed offscreen into a picture for the docs.
 #include "app/core/common/scriptedmessenger.h"
@@ -55,7 +55,7 @@ int siparisEkleGoruntusu(const QStringList& a) {
     return resim.save(a.first()) ? 0 : 5;
 }
 
-// "--isci hizliSiparisGoruntusu <file.png>": the quick order's result window.
+// "--child hizliSiparisGoruntusu <file.png>": the quick order's result window.
 int hizliSiparisGoruntusu(const QStringList& a) {
     if (a.isEmpty())
         return 3;
@@ -77,5 +77,5 @@ int hizliSiparisGoruntusu(const QStringList& a) {
 
 } // namespace
 
-PS_TEST_WORKER(siparisEkleGoruntusu, siparisEkleGoruntusu)
-PS_TEST_WORKER(hizliSiparisGoruntusu, hizliSiparisGoruntusu)
+PS_TEST_GUI_CHILD(siparisEkleGoruntusu, siparisEkleGoruntusu)
+PS_TEST_GUI_CHILD(hizliSiparisGoruntusu, hizliSiparisGoruntusu)

@@ -57,7 +57,7 @@ int yarisIscisi(const QStringList& a) {
 
 } // namespace
 
-PS_TEST_WORKER(sepetYarisi, yarisIscisi)
+PS_TEST_CHILD(sepetYarisi, yarisIscisi)
 
 class SepetYarisiTest : public QObject {
     Q_OBJECT
@@ -78,8 +78,10 @@ private Q_SLOTS:
         for (QProcess* p : {&bayi, &plasiyer}) {
             p->setProcessChannelMode(QProcess::ForwardedChannels);
             p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--isci"), QStringLiteral("sepetYarisi"), f.t().path(),
-                      p == &bayi ? QStringLiteral("bayi") : QStringLiteral("plasiyer"), t0});
+                     testreg::childArguments(QStringLiteral("sepetYarisi"),
+                                             {f.t().path(), p == &bayi ? QStringLiteral("bayi")
+                                                                       : QStringLiteral("plasiyer"),
+                                              t0}));
         }
         for (QProcess* p : {&bayi, &plasiyer}) {
             QVERIFY(p->waitForFinished(120000));

@@ -161,7 +161,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << QByteArray() << "bulunamadı";
         QTest::newRow("not an ini file")
-            << QByteArray("[1]\r\nGroup by this column Bu kolona\r\n") << "ini dosyası değil";
+            << QByteArray("[1\r\nGroup by this column=Bu kolona\r\n") << "ini dosyası değil";
         QTest::newRow("no language 1")
             << QByteArray("[0]\r\nGroup by this column=x\r\n[2]\r\na=b\r\n") << "1 numaralı dil yok";
         QTest::newRow("language 1 empty") << QByteArray("[1]\r\n; boş\r\n") << "1 numaralı dil yok";

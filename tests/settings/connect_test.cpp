@@ -37,6 +37,8 @@ private Q_SLOTS:
         QTest::newRow("address and port") << QStringLiteral("10.0.0.5,1433");
         QTest::newRow("Turkish password") << QStringLiteral("Şifre-ĞÜİ-ç;}=\"'");
         QTest::newRow("long") << QString(700, u'ş');
+        QTest::newRow("starts with a byte-order mark") << QString(QChar(0xFEFF)) + QStringLiteral("gizli");
+        QTest::newRow("only byte-order marks") << QString(2, QChar(0xFEFF));
     }
     void cipherRoundTripsAndRefusesForeignValues() {
         QFETCH(QString, plain);
@@ -171,7 +173,7 @@ private Q_SLOTS:
     void malformedIniGivesTheMessageAndACleanState() {
         SettingsSandbox box;
         box.install();
-        box.write(kDosya, box.read(kDosya) + "bozuk satır\r\n");
+        box.write(kDosya, box.read(kDosya) + "[bozuk bölüm\r\n");
         TProperties props;
         QCOMPARE(box.messages.texts(), QStringList{QStringLiteral("Ini dosyadan okunamadı")});
         QVERIFY(props.FUserName.isEmpty() && props.FPassword.isEmpty() && props.FDatabase.isEmpty());

@@ -3,8 +3,14 @@
 #include "tests/settings/sandbox.h"
 #include "tests/support/testregistry.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
+#include <QThread>
+#include <memory>
 
 namespace {
 
@@ -30,6 +36,21 @@ QByteArray otherProgramsFile() {
               "[ Connect ]\r\n"
               "HOST=abc\r\n");
 }
+
+// A second program writing the same file: waits until the file `go` exists,
+// then writes <prefix>1..<prefix>N = 1..N into one section, one call each.
+int writeKeysInChild(const QStringList& args) {
+    const QDeadlineTimer wait(60000);
+    while (!QFile::exists(args.value(0)) && !wait.hasExpired())
+        QThread::msleep(1);
+    const int count = args.value(4).toInt();
+    for (int i = 1; i <= count; ++i)
+        if (!settings::writeIniValue(args.value(1), args.value(2), args.value(3) + QString::number(i),
+                                     QString::number(i)))
+            return 1;
+    return 0;
+}
+PS_TEST_CHILD(writeIniKeys, writeKeysInChild)
 
 } // namespace
 
@@ -152,8 +173,6 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content"); // empty: a folder in the file's place
         QTest::newRow("folder in its place") << QByteArray();
         QTest::newRow("unclosed section") << QByteArray("[Connect\r\nHost=abc\r\n");
-        QTest::newRow("line without equals sign") << QByteArray("[Connect]\r\nHost abc\r\n");
-        QTest::newRow("empty key") << QByteArray("[Connect]\r\n=abc\r\n");
         QTest::newRow("binary") << QByteArray("[Connect]\r\nHost=a").append('\0').append("b\r\n");
     }
     void unreadableOrMalformedFileShowsTheMessage() {
@@ -170,6 +189,62 @@ private Q_SLOTS:
         QVERIFY(!IniYaz(kDosya, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("y")));
         if (!content.isEmpty())
             QCOMPARE(box.read(kDosya), content);
+    }
+
+    // A stray line does not make the file unreadable: it is passed over and
+    // written back untouched.
+    void linesNamingNoKeyArePassedOverAndKept_data() {
+        QTest::addColumn<QByteArray>("stray");
+        QTest::newRow("no equals sign") << QByteArray("Host abc");
+        QTest::newRow("empty key") << QByteArray("=abc");
+        QTest::newRow("blanks before the equals sign") << QByteArray("  = abc");
+    }
+    void linesNamingNoKeyArePassedOverAndKept() {
+        QFETCH(QByteArray, stray);
+        SettingsSandbox box;
+        box.write(kDosya, "[Connect]\r\n" + stray + "\r\nPort=1433\r\n");
+        QCOMPARE(IniOku(kDosya, QStringLiteral("Connect"), QStringLiteral("Port"), QString()), QStringLiteral("1433"));
+        QCOMPARE(IniOku(kDosya, QStringLiteral("Connect"), QStringLiteral("Host"), QStringLiteral("yok")),
+                 QStringLiteral("yok"));
+        QVERIFY(box.messages.messages.isEmpty());
+        QVERIFY(IniYaz(kDosya, QStringLiteral("Connect"), QStringLiteral("Port"), QStringLiteral("1500")));
+        QCOMPARE(box.read(kDosya), "[Connect]\r\n" + stray + "\r\nPort=1500\r\n");
+    }
+
+    // Two programs write the same file at the same time: every value each of
+    // them was told was written is in the file.
+    void writersInTwoProcessesLoseNothing() {
+        SettingsSandbox box;
+        box.write(kDosya, otherProgramsFile());
+        const QString go = box.path(QStringLiteral("basla"));
+        constexpr int count = 100;
+        const QStringList sections{QStringLiteral("Connect"), QStringLiteral("Giris")};
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (const QString& section : sections) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QCoreApplication::applicationFilePath(),
+                     testreg::childArguments(QStringLiteral("writeIniKeys"),
+                                             {go, box.path(kDosya), section, QStringLiteral("k"), QString::number(count)}));
+            QVERIFY(p->waitForStarted());
+            writers.push_back(std::move(p));
+        }
+        QFile start(go);
+        QVERIFY(start.open(QIODevice::WriteOnly));
+        start.close();
+        for (auto& p : writers) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        const auto doc = settings::loadIniFile(box.path(kDosya)).document;
+        QVERIFY(doc.has_value());
+        for (const QString& section : sections) {
+            int found = 0;
+            for (int i = 1; i <= count; ++i)
+                found += doc->value(section, QStringLiteral("k%1").arg(i)) == QString::number(i);
+            QCOMPARE(found, count);
+        }
+        QCOMPARE(doc->value(QStringLiteral("Giris"), QStringLiteral("bayi_kodu")), QStringLiteral("B1001"));
+        QVERIFY(!QFile::exists(settings::iniLockPath(box.path(kDosya))));
     }
 
     void missingFileReadsTheDefaultAndIsCreatedOnWrite() {

@@ -1,8 +1,8 @@
 #include "tests/support/testregistry.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QTest>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,14 +23,23 @@ int add(const char* name, std::function<QObject*()> make) {
     return int(entries().size());
 }
 
-static std::map<QString, std::function<int(const QStringList&)>>& workers() {
-    static std::map<QString, std::function<int(const QStringList&)>> list;
-    return list;
+struct ChildEntry {
+    Child run;
+    bool gui = false;
+};
+
+static QMap<QString, ChildEntry>& children() {
+    static QMap<QString, ChildEntry> map;
+    return map;
 }
 
-int addWorker(const char* name, std::function<int(const QStringList& args)> run) {
-    workers()[QString::fromLatin1(name)] = std::move(run);
-    return int(workers().size());
+int addChild(const char* name, Child run, bool gui) {
+    children().insert(QString::fromLatin1(name), {std::move(run), gui});
+    return int(children().size());
+}
+
+QStringList childArguments(const QString& name, const QStringList& arguments) {
+    return QStringList{QStringLiteral("--child"), name} + arguments;
 }
 
 } // namespace testreg
@@ -38,12 +47,18 @@ int addWorker(const char* name, std::function<int(const QStringList& args)> run)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    if (argc >= 3 && qstrcmp(argv[1], "--isci") == 0) {
-        const QStringList args = app.arguments().mid(3);
-        const auto it = testreg::workers().find(QString::fromLocal8Bit(argv[2]));
-        return it == testreg::workers().end() ? 2 : it->second(args);
+    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
+        const testreg::ChildEntry child = testreg::children().value(QString::fromLocal8Bit(argv[2]));
+        if (!child.run)
+            return 127;
+        // A child that draws windows gets a GUI application; the others run
+        // without platform plugins.
+        std::unique_ptr<QCoreApplication> app(child.gui ? new QApplication(argc, argv)
+                                                        : new QCoreApplication(argc, argv));
+        app->setApplicationName(QStringLiteral("ParcaSiparisTest"));
+        return child.run(app->arguments().mid(3));
     }
+    QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("ParcaSiparisTest"));
     const QString only = qEnvironmentVariable("PS_TEST_CLASS");
     int failures = 0;

@@ -9,13 +9,21 @@
 // PS_TEST_CLASS=<name> runs only that class.
 namespace testreg {
 int add(const char* name, std::function<QObject*()> make);
-// A helper process a test starts from its own executable:
-// "<test> --isci <name> <arguments...>" runs the worker instead of the tests
-// and exits with its result.
-int addWorker(const char* name, std::function<int(const QStringList& args)> run);
-}
+
+// Tests that need other processes start this same executable again as a
+// helper: `<executable> --child <name> [arguments]` runs only the function
+// registered under that name and exits with its answer (with a
+// QCoreApplication, or a QApplication for PS_TEST_GUI_CHILD).
+// childArguments() gives the arguments to start one with.
+using Child = std::function<int(const QStringList& arguments)>;
+int addChild(const char* name, Child run, bool gui = false);
+QStringList childArguments(const QString& name, const QStringList& arguments = {});
+} // namespace testreg
+
+#define PS_TEST_CHILD(Name, Function) \
+    static const int Name##_child_registration = ::testreg::addChild(#Name, Function);
+#define PS_TEST_GUI_CHILD(Name, Function) \
+    static const int Name##_child_registration = ::testreg::addChild(#Name, Function, true);
 
 #define PS_TEST(Class) \
     static const int Class##_registration = ::testreg::add(#Class, [] { return new Class; });
-
-#define PS_TEST_WORKER(name, fn) static const int name##_worker_registration = ::testreg::addWorker(#name, fn);

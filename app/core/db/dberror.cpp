@@ -7,8 +7,10 @@ DbError::DbError(const QString& message, const QString& sqlState, int nativeCode
       m_nativeCode(nativeCode) {}
 
 bool DbError::isConnectionLost() const {
-    static const QStringList lostStates = {"08S01", "08001", "08003", "08004", "08007", "HYT00", "HYT01"};
-    if (lostStates.contains(m_sqlState))
+    // Connection states only (class 08, and HYT01: the connection itself timed
+    // out). A statement time-out (HYT00), a busy or locked database and a
+    // damaged file are errors of the statement: the user has to hear of them.
+    if (m_sqlState.startsWith(QLatin1String("08")) || m_sqlState == QLatin1String("HYT01"))
         return true;
     switch (m_nativeCode) {
     case 10053: case 10054: case 10060: case 233:      // Microsoft driver / Winsock

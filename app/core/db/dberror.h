@@ -16,7 +16,8 @@ public:
     int nativeCode() const { return m_nativeCode; }
 
     // True when the state or native code says the connection to the server is gone
-    // (ODBC 08xxx/HYT0x, TDS and Windows socket codes, SQLite's I/O and busy codes).
+    // (ODBC class 08 and HYT01, TDS and Windows socket codes). A statement
+    // time-out (HYT00), a busy database or a damaged database file is not.
     bool isConnectionLost() const;
 
 private:

@@ -11,18 +11,12 @@ constexpr const char* kKopukBaglantiMetinleri[] = {
     "Bağlantı başarısız oldu",
     "Socket Error # 10053",
     "Socket Error # 10054",
-    // SQLite: the database file was removed, unmounted or damaged under us.
-    "disk I/O error",
-    "unable to open database file",
-    "database disk image is malformed",
 };
 
 } // namespace
 
 bool HataKontrol(const HataBilgisi& hata) {
     if (hata.baglantiKoptu)
-        return true;
-    if (hata.sqlState.startsWith(QLatin1String("08")) || hata.sqlState == QLatin1String("HYT00"))
         return true;
     for (const char* metin : kKopukBaglantiMetinleri)
         if (hata.mesaj.contains(QString::fromUtf8(metin), Qt::CaseSensitive))

@@ -75,14 +75,15 @@ std::optional<IniDocument> IniDocument::parse(const QByteArray& bytes, QString* 
             line.kind = Line::Section;
             line.name = t.mid(1, close - 1).trimmed();
         } else {
+            // A line that names no key (no '=', or nothing before it) is
+            // passed over, as Windows' own reader does, and kept as it is.
             const qsizetype eq = t.indexOf(u'=');
-            if (eq < 0)
-                return fail(lineNo, "anahtar=değer satırı değil");
-            line.kind = Line::Key;
-            line.name = t.left(eq).trimmed();
-            line.value = t.mid(eq + 1).trimmed();
-            if (line.name.isEmpty())
-                return fail(lineNo, "boş anahtar adı");
+            const QString name = eq < 0 ? QString() : t.left(eq).trimmed();
+            if (!name.isEmpty()) {
+                line.kind = Line::Key;
+                line.name = name;
+                line.value = t.mid(eq + 1).trimmed();
+            }
         }
         doc.m_lines.append(line);
     }

@@ -22,9 +22,10 @@ class IniDocument {
 public:
     enum class Encoding { Windows1254, Utf8, Utf16Le };
 
-    // Nullopt when the bytes are not an ini file: a NUL character, a line that
-    // is neither blank, comment, [section] nor key=value, or an empty key.
-    // `error` then names the line.
+    // Nullopt when the bytes are not an ini file: a NUL character or a
+    // section name without its ']'. `error` then names the line. A line that
+    // names no key (no '=', or an empty name) is passed over, as Windows
+    // passes it over, and written back as it was.
     static std::optional<IniDocument> parse(const QByteArray& bytes, QString* error = nullptr);
 
     std::optional<QString> value(const QString& section, const QString& key) const;

@@ -3,12 +3,22 @@
 #include "app/core/common/messages.h"
 #include "app/core/settings/programfolder.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 #include <QtDebug>
 
 namespace settings {
+
+namespace {
+
+// A write takes milliseconds; a writer that waits this long gives up.
+constexpr int kIniLockWaitMs = 10000;
+
+} // namespace
 
 IniLoad loadIniFile(const QString& path) {
     IniLoad out;
@@ -29,7 +39,22 @@ IniLoad loadIniFile(const QString& path) {
     return out;
 }
 
+QString iniLockPath(const QString& path) {
+    return path + QStringLiteral(".lock");
+}
+
 bool writeIniValue(const QString& path, const QString& section, const QString& key, const QString& value) {
+    // Two programs writing the file at once (two clients started from one
+    // folder, the set-up tool and the login) take turns, so that neither
+    // writes back a copy read before the other's change.
+    QLockFile lock(iniLockPath(path));
+    const QDeadlineTimer wait(kIniLockWaitMs);
+    while (!lock.tryLock(0)) {
+        // QLockFile's own waiting steps grow to seconds; a write takes milliseconds.
+        if (lock.error() != QLockFile::LockFailedError || wait.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
     IniLoad load = loadIniFile(path);
     if (!load.ok() || !load.document->setValue(section, key, value))
         return false;

@@ -17,8 +17,11 @@ IniLoad loadIniFile(const QString& path);
 
 // Writes one value into the file at `path`, keeping everything else in it.
 // False when the file cannot be read or written, or is not an ini file (it
-// is then left as it was).
+// is then left as it was). Read, change and write happen under a lock file
+// beside the ini (iniLockPath), so writers in other processes take turns; the
+// file is replaced whole, never left half-written.
 bool writeIniValue(const QString& path, const QString& section, const QString& key, const QString& value);
+QString iniLockPath(const QString& path);
 
 } // namespace settings
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
+#include <QStringDecoder>
 #include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -107,7 +108,13 @@ std::optional<QString> decipher(CipherPurpose purpose, const QString& programKey
     if (!ok)
         return std::nullopt;
     out.truncate(len + tail);
-    return QString::fromUtf8(out);
+    // The plain text is exactly what was enciphered: a leading U+FEFF is part
+    // of the value, not a byte-order mark to drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString plain = utf8.decode(out);
+    if (utf8.hasError())
+        return std::nullopt;
+    return plain;
 }
 
 } // namespace settings

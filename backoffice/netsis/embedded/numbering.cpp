@@ -11,12 +11,10 @@ namespace netsis::embedded {
 namespace {
 
 // A session that vanished without closing its company (a crash) loses its
-// numbers after this long.
-constexpr int kHoldSeconds = 3600;
-
-QDateTime liveSince() {
-    return QDateTime::currentDateTime().addSecs(-kHoldSeconds);
-}
+// numbers after an hour. Holds are dated and aged by the database's clock, so
+// a client whose own clock is wrong neither frees other clients' live holds
+// nor keeps dead ones.
+#define PS_HOLD_LIVE_SINCE "DATEADD(second, -3600, GETDATE())"
 
 bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -77,10 +75,9 @@ bool Numbering::isSaved(const QString& number) {
 QString Numbering::holder(const QString& number) {
     db::Query q(
         m_db, QStringLiteral("SELECT OTURUM FROM TBLBELGENOAYIR WHERE FTIRSIP = :FTIRSIP AND FATIRS_NO = :NO "
-                             "AND TARIH >= :CANLI"));
+                             "AND TARIH >= " PS_HOLD_LIVE_SINCE));
     q.setParam(QStringLiteral("FTIRSIP"), m_ftirsip);
     q.setParam(QStringLiteral("NO"), number);
-    q.setParam(QStringLiteral("CANLI"), liveSince());
     q.open();
     return q.fieldByName(QStringLiteral("OTURUM")).asString();
 }
@@ -101,17 +98,15 @@ QString Numbering::reserveNext(const QString& series) {
             std::optional<db::Transaction> tx;
             if (!m_db.inTransaction())
                 tx.emplace(m_db);
-            db::Query purge(m_db, QStringLiteral("DELETE FROM TBLBELGENOAYIR WHERE TARIH < :CANLI"));
-            purge.setParam(QStringLiteral("CANLI"), liveSince());
+            db::Query purge(m_db, QStringLiteral("DELETE FROM TBLBELGENOAYIR WHERE TARIH < " PS_HOLD_LIVE_SINCE));
             purge.execute();
             const QString number = firstFree(series);
             db::Query hold(m_db,
                            QStringLiteral("INSERT INTO TBLBELGENOAYIR (FTIRSIP, FATIRS_NO, OTURUM, TARIH) "
-                                          "VALUES (:FTIRSIP, :NO, :OTURUM, :TARIH)"));
+                                          "VALUES (:FTIRSIP, :NO, :OTURUM, GETDATE())"));
             hold.setParam(QStringLiteral("FTIRSIP"), m_ftirsip);
             hold.setParam(QStringLiteral("NO"), number);
             hold.setParam(QStringLiteral("OTURUM"), m_session);
-            hold.setParam(QStringLiteral("TARIH"), QDateTime::currentDateTime());
             hold.execute();
             if (tx)
                 tx->commit();

@@ -176,6 +176,13 @@ void OdbcEngine::open() {
                                 SQL_DRIVER_NOPROMPT),
               "SQLDriverConnectW");
         d->connected = true;
+    } catch (const DbError& e) {
+        d->release();
+        // A login that times out is a connection that could not be made, not
+        // a statement time-out.
+        if (e.sqlState().startsWith(QLatin1String("HYT")))
+            throw DbError(e.message(), QStringLiteral("08001"), e.nativeCode());
+        throw;
     } catch (...) {
         d->release();
         throw;
