@@ -1,6 +1,7 @@
 #include "app/core/db/dberror.h"
 #include "app/core/db/trace.h"
 #include "orderdb/engine/embeddedengine.h"
+#include "orderdb/functions.h"
 #include "orderdb/orderdatabase.h"
 #include "orderdb/schema.h"
 #include "tests/support/fixture.h"
@@ -19,6 +20,7 @@ namespace {
 void rawExec(const QString& path, const char* sql) {
     sqlite3* h = nullptr;
     QVERIFY(sqlite3_open(QFile::encodeName(path).constData(), &h) == SQLITE_OK);
+    orderdb::registerFunctions(h);  // the text order the file's indexes were built in
     char* err = nullptr;
     const int rc = sqlite3_exec(h, sql, nullptr, nullptr, &err);
     const QString message = QString::fromUtf8(err ? err : "");
