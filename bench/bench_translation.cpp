@@ -108,13 +108,12 @@ void BM_TranslateOnly(benchmark::State& state) {
 
 // A long text: nested CASTs and a run of sub-selects with TOP, in KB.
 void BM_TranslateLongText(benchmark::State& state) {
-    const int kb = int(state.range(0));
+    const int depth = int(state.range(0)) * 1024 / 48;  // 48 characters a level
     QString casts, tops;
-    while (casts.size() < kb * 512) {
+    for (int i = 0; i < depth; ++i) {
         casts += QStringLiteral("CAST(");
         tops += QStringLiteral("(SELECT TOP 1 A FROM T WHERE B IN ");
     }
-    const int depth = int(casts.size() / 5);
     casts += QStringLiteral("1") + QStringLiteral(" AS INT)").repeated(depth);
     tops += QStringLiteral("(1)") + QString(depth, u')');
     const QString text = QStringLiteral("SELECT ") + casts + QStringLiteral(" AS X WHERE 1 IN ") + tops;
@@ -130,7 +129,7 @@ void BM_TranslateLongText(benchmark::State& state) {
 BENCHMARK(BM_Arithmetic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Concatenation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslateOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TranslateLongText)->Arg(12)->Arg(24)->Arg(48)->Arg(96)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateLongText)->Arg(24)->Arg(48)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TSqlThroughTranslation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SameStatementInSqliteWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqliteApi)->Unit(benchmark::kMicrosecond);

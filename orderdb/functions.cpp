@@ -585,6 +585,25 @@ QString turkishLower(const QString& s) {
     return out;
 }
 
+// The fixed beginning of a LIKE pattern (before its first %, _ or [), and
+// that beginning followed by the last character there is: every text the
+// pattern matches lies between the two in the NOCASE order above.
+template <bool High>
+void likeBound(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int n = sqlite3_value_bytes(argv[0]);
+    int fixed = 0;
+    while (fixed < n && p[fixed] != '%' && p[fixed] != '_' && p[fixed] != '[')
+        ++fixed;
+    if (!High)
+        return sqlite3_result_text(ctx, p, fixed, SQLITE_TRANSIENT);
+    QByteArray high(p, fixed);
+    high += "\xF4\x8F\xBF\xBF";  // U+10FFFF
+    sqlite3_result_text(ctx, high.constData(), int(high.size()), SQLITE_TRANSIENT);
+}
+
 // ---- the server's string functions ----------------------------------------
 
 bool anyNull(int argc, sqlite3_value** argv) {
@@ -888,6 +907,8 @@ const Fn kFunctions[] = {
     {"tsql_convert", 2, convert, true},
     {"tsql_convert", 3, convert, true},
     {"tsql_add", 2, add, true},
+    {"tsql_likelow", 1, likeBound<false>, true},
+    {"tsql_likehigh", 1, likeBound<true>, true},
     {"tsql_adddays", 2, adddays, true},
 };
 

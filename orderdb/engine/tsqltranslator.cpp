@@ -753,6 +753,53 @@ void bindOrderByNames(std::vector<Token>& t, const std::vector<size_t>& match) {
     }
 }
 
+// ---- LIKE keeps its index range ----------------------------------------------
+
+// "col LIKE p" also bounds col to the pattern's fixed beginning, in the text
+// order of NOCASE, so an index over the column still narrows the rows: the
+// server's LIKE is a registered function here, which SQLite does not narrow
+// by itself.
+void boundLikePrefixes(std::vector<Token>& t) {
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (!t[k].is("LIKE"))
+            continue;
+        const size_t pat = nextSolid(t, k + 1);
+        if (pat >= t.size() || (t[pat].type != T::Param && t[pat].type != T::String))
+            continue;
+        const size_t after = nextSolid(t, pat + 1);
+        if (after < t.size() && !(t[after].isPunct(')') || t[after].isPunct(';') || t[after].is("AND") ||
+                                  t[after].is("OR") || t[after].is("THEN") || t[after].is("ORDER") ||
+                                  t[after].is("GROUP") || t[after].is("UNION")))
+            continue;
+        if (t[pat].type == T::String && (t[pat].text.size() < 3 || t[pat].text[1] == u'%' || t[pat].text[1] == u'_' ||
+                                         t[pat].text[1] == u'['))
+            continue;  // no fixed beginning
+        // The column: name(.name)* right before LIKE, not part of a larger expression.
+        size_t first = prevSolid(t, k);
+        if (first == npos || (t[first].type != T::Word && t[first].type != T::Quoted) || isKeyword(t[first]))
+            continue;
+        for (;;) {
+            const size_t dot = prevSolid(t, first);
+            if (dot == npos || !t[dot].isPunct('.'))
+                break;
+            const size_t part = prevSolid(t, dot);
+            if (part == npos || (t[part].type != T::Word && t[part].type != T::Quoted))
+                break;
+            first = part;
+        }
+        const size_t before = prevSolid(t, first);
+        if (before != npos && !(t[before].is("WHERE") || t[before].is("AND") || t[before].is("OR") ||
+                                t[before].is("WHEN") || t[before].is("ON") || t[before].isPunct('(')))
+            continue;
+        QString column;
+        for (size_t m = first; m < k; ++m)
+            if (t[m].type != T::Space)
+                column += t[m].text;
+        t[pat].post += QStringLiteral(" AND %1 COLLATE NOCASE >= tsql_likelow(%2) AND %1 COLLATE NOCASE < tsql_likehigh(%2)")
+                           .arg(column, t[pat].text);
+    }
+}
+
 // ---- TOP → LIMIT -----------------------------------------------------------
 
 // SELECT [DISTINCT|ALL] TOP n|(n)|:P [PERCENT] → the same SELECT ending in
@@ -1026,6 +1073,7 @@ Translation translateTSql(const QString& tsql, const ColumnTypes& columns) {
     rewriteFunctions(t, match);
     bindOrderByNames(t, match);
     PlusRewriter(t, match, columns.text.isEmpty() && columns.number.isEmpty() && columns.dates.isEmpty() ? nullptr : &columns).run();
+    boundLikePrefixes(t);
     rewriteTop(t);
 
     Translation tr;

@@ -243,7 +243,12 @@ private Q_SLOTS:
         QFETCH(QVariantMap, params);
         QFETCH(QString, column);
         QFETCH(QStringList, rows);
-        const ResultSet r = m_db->db().execute(tsql, paramsOf(params));
+        ResultSet r;
+        try {
+            r = m_db->db().execute(tsql, paramsOf(params));
+        } catch (const DbError& e) {
+            QFAIL(qPrintable(e.message()));
+        }
         QStringList got;
         if (column == u"COUNT") {
             got << QString::number(r.rowCount());
@@ -275,19 +280,26 @@ private Q_SLOTS:
         }
     }
 
-    // Equality on a code column keeps using the column's index after the
-    // Turkish case rules took over NOCASE.
+    // Lookups on a code column keep narrowing through the column's index
+    // after the Turkish case rules took over NOCASE and LIKE.
+    void codeLookupsUseTheirIndex_data() {
+        QTest::addColumn<QString>("tsql");
+        QTest::newRow("equality") << "SELECT STOK_ADI FROM dbo.TBLSTSABIT WITH(NOLOCK) WHERE STOK_KODU = :KOD";
+        QTest::newRow("like a prefix") << "SELECT STOK_ADI FROM dbo.TBLSTSABIT WITH(NOLOCK) WHERE STOK_KODU LIKE :KOD";
+        QTest::newRow("like a literal prefix") << "SELECT STOK_ADI FROM TBLSTSABIT WHERE STOK_KODU LIKE 'tst%' ORDER BY 1";
+    }
     void codeLookupsUseTheirIndex() {
-        const orderdb::Translation t = orderdb::translateTSql(
-            QStringLiteral("SELECT STOK_ADI FROM dbo.TBLSTSABIT WITH(NOLOCK) WHERE STOK_KODU = :KOD"));
-        const ResultSet plan = engine()->executeNative(QStringLiteral("EXPLAIN QUERY PLAN ") + t.sql,
-                                                      {{QStringLiteral("KOD"), ParamType::String, ParamDir::Input,
-                                                        QStringLiteral("x")}});
+        QFETCH(QString, tsql);
+        const orderdb::Translation t = orderdb::translateTSql(tsql);
+        const ParamList kod{{QStringLiteral("KOD"), ParamType::String, ParamDir::Input, QStringLiteral("tst%")}};
+        const ResultSet plan = engine()->executeNative(QStringLiteral("EXPLAIN QUERY PLAN ") + t.sql, kod);
         QString detail;
         for (int row = 0; row < plan.rowCount(); ++row)
-            detail += plan.at(row, plan.columnIndex(QStringLiteral("detail"))).toString();
-        QVERIFY2(detail.contains(QStringLiteral("USING INDEX")) || detail.contains(QStringLiteral("PRIMARY KEY")),
-                 qPrintable(detail));
+            detail += plan.at(row, plan.columnIndex(QStringLiteral("detail"))).toString() + u'\n';
+        QVERIFY2(detail.startsWith(QStringLiteral("SEARCH TBLSTSABIT USING")), qPrintable(detail));
+        // and the bounds find what LIKE finds
+        const ResultSet rows = m_db->db().execute(tsql, kod);
+        QCOMPARE(rows.rowCount(), tsql.contains(u'=') ? 0 : 3);
     }
 
     void turkishOrder_data() {
