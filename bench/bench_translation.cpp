@@ -17,9 +17,13 @@ namespace {
 const QString kTSql = QStringLiteral(
     "SELECT TOP 50 STOK_KODU, STOK_ADI, ISNULL(SATIS_FIAT1,0) AS FIYAT, ISNULL(URETICI_KODU,'') AS OEM "
     "FROM dbo.TBLSTSABIT WITH(NOLOCK) WHERE GRUP_KODU = :GRUP AND STOK_KODU LIKE :KOD ORDER BY STOK_KODU");
+// LIKE is the registered one with the server's case rules; the bounds let the
+// index narrow the prefix, as the translation adds them.
 const QString kSqlite = QStringLiteral(
     "SELECT STOK_KODU, STOK_ADI, IFNULL(SATIS_FIAT1,0) AS FIYAT, IFNULL(URETICI_KODU,'') AS OEM "
-    "FROM TBLSTSABIT WHERE GRUP_KODU = :GRUP AND STOK_KODU LIKE :KOD ORDER BY STOK_KODU LIMIT 50");
+    "FROM TBLSTSABIT WHERE GRUP_KODU = :GRUP AND STOK_KODU LIKE :KOD "
+    "AND STOK_KODU COLLATE NOCASE >= tsql_likelow(:KOD) AND STOK_KODU COLLATE NOCASE < tsql_likehigh(:KOD) "
+    "ORDER BY STOK_KODU LIMIT 50");
 
 // Arithmetic and concatenation with "+" over every product of a group.
 const QString kArithmetic = QStringLiteral(
