@@ -4,6 +4,7 @@
 #include "app/core/db/query.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/sqlitevalues.h"
+#include "orderdb/engine/tsqltranslator.h"
 #include "orderdb/orderdatabase.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,20 @@ namespace {
 const QString kTSql = QStringLiteral(
     "SELECT TOP 50 STOK_KODU, STOK_ADI, ISNULL(SATIS_FIAT1,0) AS FIYAT, ISNULL(URETICI_KODU,'') AS OEM "
     "FROM dbo.TBLSTSABIT WITH(NOLOCK) WHERE GRUP_KODU = :GRUP AND STOK_KODU LIKE :KOD ORDER BY STOK_KODU");
+// LIKE is the registered one with the server's case rules; the bounds let the
+// index narrow the prefix, as the translation adds them.
 const QString kSqlite = QStringLiteral(
     "SELECT STOK_KODU, STOK_ADI, IFNULL(SATIS_FIAT1,0) AS FIYAT, IFNULL(URETICI_KODU,'') AS OEM "
-    "FROM TBLSTSABIT WHERE GRUP_KODU = :GRUP AND STOK_KODU LIKE :KOD ORDER BY STOK_KODU LIMIT 50");
+    "FROM TBLSTSABIT WHERE GRUP_KODU = :GRUP AND STOK_KODU LIKE :KOD "
+    "AND STOK_KODU COLLATE NOCASE >= tsql_likelow(:KOD) AND STOK_KODU COLLATE NOCASE < tsql_likehigh(:KOD) "
+    "ORDER BY STOK_KODU LIMIT 50");
+
+// Arithmetic and concatenation with "+" over every product of a group.
+const QString kArithmetic = QStringLiteral(
+    "SELECT STOK_KODU, SATIS_FIAT1 + SATIS_FIAT1 * KDV_ORANI / 100 + 0.5 AS KDVLI FROM dbo.TBLSTSABIT "
+    "WHERE GRUP_KODU = :GRUP");
+const QString kConcatenation = QStringLiteral(
+    "SELECT STOK_KODU + ' / ' + ISNULL(URETICI_KODU,'') AS KOD FROM dbo.TBLSTSABIT WHERE GRUP_KODU = :GRUP");
 
 db::Database& database() {
     static db::Database d(QStringLiteral("bench"));
@@ -72,8 +84,56 @@ void BM_RawSqliteApi(benchmark::State& state) {
     sqlite3_finalize(stmt);
 }
 
+void BM_Arithmetic(benchmark::State& state) {
+    auto& d = database();
+    const auto p = params();
+    for (auto _ : state) {
+        db::ResultSet r = d.execute(kArithmetic, p);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void BM_Concatenation(benchmark::State& state) {
+    auto& d = database();
+    const auto p = params();
+    for (auto _ : state) {
+        db::ResultSet r = d.execute(kConcatenation, p);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+// The translation alone, without its cache.
+void BM_TranslateOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        orderdb::Translation t = orderdb::translateTSql(kTSql);
+        benchmark::DoNotOptimize(t);
+    }
+}
+
+// A long text: nested CASTs and a run of sub-selects with TOP, in KB.
+void BM_TranslateLongText(benchmark::State& state) {
+    const int depth = int(state.range(0)) * 1024 / 48;  // 48 characters a level
+    QString casts, tops;
+    for (int i = 0; i < depth; ++i) {
+        casts += QStringLiteral("CAST(");
+        tops += QStringLiteral("(SELECT TOP 1 A FROM T WHERE B IN ");
+    }
+    casts += QStringLiteral("1") + QStringLiteral(" AS INT)").repeated(depth);
+    tops += QStringLiteral("(1)") + QString(depth, u')');
+    const QString text = QStringLiteral("SELECT ") + casts + QStringLiteral(" AS X WHERE 1 IN ") + tops;
+    for (auto _ : state) {
+        orderdb::Translation t = orderdb::translateTSql(text);
+        benchmark::DoNotOptimize(t);
+    }
+    state.SetLabel(QStringLiteral("%1 KB").arg(text.size() / 1024).toStdString());
+}
+
 } // namespace
 
+BENCHMARK(BM_Arithmetic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Concatenation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TranslateLongText)->Arg(24)->Arg(48)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TSqlThroughTranslation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SameStatementInSqliteWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqliteApi)->Unit(benchmark::kMicrosecond);
@@ -81,6 +141,9 @@ BENCHMARK(BM_RawSqliteApi)->Unit(benchmark::kMicrosecond);
 // (scripts/bench-translation-callgrind.sh), which does not depend on machine load.
 BENCHMARK(BM_TSqlThroughTranslation)->Name("fixed/tsql")->Iterations(1000);
 BENCHMARK(BM_SameStatementInSqliteWords)->Name("fixed/sqlite")->Iterations(1000);
+BENCHMARK(BM_Arithmetic)->Name("fixed/arithmetic")->Iterations(1000);
+BENCHMARK(BM_Concatenation)->Name("fixed/concatenation")->Iterations(1000);
+BENCHMARK(BM_TranslateOnly)->Name("fixed/translate")->Iterations(1000);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orderdb/engine/tsqltranslator.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,9 +10,23 @@ struct sqlite3;
 namespace orderdb {
 
 // Registers the server's scalar functions on a connection: GETDATE, LEN,
-// CHARINDEX, DATEADD, DATEDIFF, DATEPART, YEAR, MONTH, DAY and the af_
-// functions of the order database.
+// CHARINDEX, DATEADD, DATEDIFF, DATEPART, YEAR, MONTH, DAY, the af_
+// functions of the order database and the tsql_* functions translated T-SQL
+// calls (LEFT, RIGHT, SUBSTRING, REPLACE, UPPER, LOWER, REPLICATE, SPACE, STR,
+// CONVERT/CAST to the server's types, "+" decided row by row, date + days).
+// Dates may be given as numbers: days since 1900-01-01, as on the server.
+// It also gives text the server's Turkish_CI_AS case rules: the NOCASE
+// collation (every text column is declared with it) and LIKE (with [a-z]
+// and [^…] sets) treat 'i'/'İ' and 'ı'/'I' as the two pairs they are in
+// Turkish, and ç/Ç, ğ/Ğ, ö/Ö, ş/Ş, ü/Ü as one letter each; accents count.
+// ASCII text keeps the order NOCASE gives it.
 void registerFunctions(sqlite3* db);
+
+// The order of the Turkish collation above: <0, 0, >0.
+int compareTurkish(const QString& a, const QString& b);
+
+// The declared types of the database's columns, for the translation of "+".
+ColumnTypes readColumnTypes(sqlite3* db);
 
 // af_EngChange: folds Turkish letters, their Western single-byte look-alikes
 // (Þ, Ý, Ð) and case, so "şişli", "ŞİŞLİ" and "ÞÝÞLÝ" all give "SISLI".

@@ -16,3 +16,8 @@ tsql=$(count 'fixed/tsql' 'db::Database::execute(')
 sqlite=$(count 'fixed/sqlite' 'EmbeddedEngine::executeNative(')
 echo "instructions per statement: T-SQL through translation $tsql, SQLite words $sqlite"
 awk -v a="$tsql" -v b="$sqlite" 'BEGIN { printf "translation adds %.2f %%\n", (a - b) * 100 / b }'
+# Statements with "+": numbers added, texts concatenated; and the translation itself.
+arithmetic=$(count 'fixed/arithmetic' 'db::Database::execute(')
+concatenation=$(count 'fixed/concatenation' 'db::Database::execute(')
+translate=$(count 'fixed/translate' 'orderdb::translateTSql(')
+echo "instructions per statement: arithmetic $arithmetic, concatenation $concatenation; one uncached translation $translate"

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 
 namespace orderdb {
 
@@ -91,6 +92,7 @@ struct EmbeddedEngine::Impl {
     QDeadlineTimer deadline = QDeadlineTimer::Forever;
     QDeadlineTimer busyDeadline;
     QHash<QString, std::shared_ptr<const Translation>> translations;
+    std::optional<ColumnTypes> columnTypes;  // read at the first translation
     QHash<QString, sqlite3_stmt*> statements;  // single-statement texts, prepared once
 
     ~Impl() { clearStatements(); }
@@ -120,7 +122,9 @@ struct EmbeddedEngine::Impl {
         auto it = translations.constFind(sql);
         if (it != translations.cend())
             return it.value();
-        auto tr = std::make_shared<const Translation>(translateTSql(sql));
+        if (!columnTypes)
+            columnTypes = readColumnTypes(handle());
+        auto tr = std::make_shared<const Translation>(translateTSql(sql, *columnTypes));
         if (translations.size() >= kTranslationCacheLimit)
             translations.clear();
         translations.insert(sql, tr);

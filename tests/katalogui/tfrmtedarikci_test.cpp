@@ -63,7 +63,7 @@ private Q_SLOTS:
                                .scalar(QStringLiteral("SELECT COUNT(DISTINCT MARKA) FROM TBLSTSABIT "
                                                       "WHERE MARKA IS NOT NULL AND MARKA <> ''"))
                                .toInt());
-        const QStringList sirali = {"4X4", "qarz", "QUASAR", "TESTB", "TESTC", "ÇAĞLAR"};
+        const QStringList sirali = {"4X4", "ÇAĞLAR", "qarz", "QUASAR", "TESTB", "TESTC"};  // Turkish order: Ç after C
         int onceki = -1;
         for (const QString& marka : sirali) {
             const int i = int(m.indexOf(marka));

@@ -436,9 +436,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("netsisUser");
         QTest::addColumn<QString>("netsisPassword");
         QTest::addColumn<QString>("failure");
+        // user names compare with the server's Turkish case rules: "netsis" is not "NETSIS" there
         QTest::newRow("demo logins") << 0 << "UMABQPGQ"
                                      << ""
-                                     << "netsis"
+                                     << "NETSIS"
                                      << "netsis"
                                      << "";
         QTest::newRow("database password") << 0 << "UMABQPGQ"

@@ -1,6 +1,7 @@
 #include "app/core/db/dberror.h"
 #include "app/core/db/trace.h"
 #include "orderdb/engine/embeddedengine.h"
+#include "orderdb/functions.h"
 #include "orderdb/orderdatabase.h"
 #include "orderdb/schema.h"
 #include "tests/support/fixture.h"
@@ -27,6 +28,7 @@ namespace {
 void rawExec(const QString& path, const char* sql) {
     sqlite3* h = nullptr;
     QVERIFY(sqlite3_open(QFile::encodeName(path).constData(), &h) == SQLITE_OK);
+    orderdb::registerFunctions(h);  // the text order the file's indexes were built in
     char* err = nullptr;
     const int rc = sqlite3_exec(h, sql, nullptr, nullptr, &err);
     const QString message = QString::fromUtf8(err ? err : "");
@@ -199,6 +201,27 @@ private Q_SLOTS:
         d.open();
         // The demo file got the tables and their demo rows.
         QCOMPARE(d.execute(QStringLiteral("SELECT COUNT(*) FROM tb_plasiyer")).at(0, 0), QVariant(3LL));
+    }
+
+    // Text indexes that SQLite's own NOCASE ordered are rebuilt in the order of
+    // the Turkish case rules when an older file is upgraded.
+    void rebuildsTextIndexesInTurkishOrder() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("eski.db"));
+        OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+        {
+            sqlite3* h = nullptr;  // no functions registered: as an older program wrote the file
+            QVERIFY(sqlite3_open(QFile::encodeName(path).constData(), &h) == SQLITE_OK);
+            const int rc = sqlite3_exec(h, "REINDEX NOCASE; DELETE FROM orderdb_migrations WHERE version = 35;"
+                                           "PRAGMA user_version = 30;", nullptr, nullptr, nullptr);
+            sqlite3_close(h);
+            QCOMPARE(rc, SQLITE_OK);
+        }
+        OrderDatabase::prepare(path, orderdb::DemoScale::fixture());
+        db::Database d;
+        d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
+        d.open();
+        QCOMPARE(d.execute(QStringLiteral("PRAGMA integrity_check")).at(0, 0).toString(), QStringLiteral("ok"));
     }
 
     void refusesAFileNewerThanTheProgram() {

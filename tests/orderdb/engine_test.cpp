@@ -97,7 +97,7 @@ private Q_SLOTS:
         const QString turkish = QStringLiteral("Çağrı İĞNE ışık ÖZÜ ş") + QString(3000, u'ğ');
         Query ins(t.db(), QStringLiteral("INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, SATIS_FIAT1, KAYITTARIHI) "
                                          "VALUES (:KOD, :AD, :FIYAT, :TARIH)"));
-        ins.setParam(QStringLiteral("KOD"), QStringLiteral("YENI-1"));
+        ins.setParam(QStringLiteral("KOD"), QStringLiteral("YENA-1"));
         ins.setParam(QStringLiteral("AD"), turkish);
         ins.setParam(QStringLiteral("FIYAT"), 1234.56);
         ins.setParam(QStringLiteral("TARIH"), when);
@@ -105,7 +105,7 @@ private Q_SLOTS:
 
         Query q(t.db(), QStringLiteral("SELECT STOK_ADI, SATIS_FIAT1, KAYITTARIHI, OLCU_BR1, GRUP_KODU FROM dbo.TBLSTSABIT "
                                        "WHERE STOK_KODU = :KOD AND KAYITTARIHI = :TARIH AND :EVET = 1"));
-        q.setParam(QStringLiteral("kod"), QStringLiteral("yeni-1"));  // names and codes ignore case
+        q.setParam(QStringLiteral("kod"), QStringLiteral("yena-1"));  // names and codes ignore case
         q.setParam(QStringLiteral("TARIH"), when);
         q.setParam(QStringLiteral("EVET"), true);
         q.open();
@@ -172,7 +172,8 @@ private Q_SLOTS:
                                            << "Procedure or function 'test_Toplam' expects parameter '@A', which was not supplied.";
         QTest::newRow("too many") << "EXEC test_Toplam 1,2,3,4" << "test_Toplam için fazla parametre verildi.";
         QTest::newRow("unknown named") << "EXEC test_Toplam @A=1, @Z=2" << "@Z is not a parameter for procedure test_Toplam.";
-        QTest::newRow("syntax error") << "SELEC 1" << "near \"SELEC\": syntax error";
+        QTest::newRow("misspelt keyword is a procedure call") << "SELEC 1" << "Could not find stored procedure 'SELEC'.";
+        QTest::newRow("syntax error") << "SELECT 1 FRO M" << "near \"M\": syntax error";
     }
     void procedureErrorsAreClear() {
         QFETCH(QString, sql);

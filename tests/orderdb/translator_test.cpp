@@ -24,17 +24,46 @@ private Q_SLOTS:
                                                << "SELECT * FROM T X  JOIN U  ON 1=1";
         QTest::newRow("CTE keeps WITH") << "WITH C AS (SELECT 1 AS A) SELECT A FROM C"
                                         << "WITH C AS (SELECT 1 AS A) SELECT A FROM C";
-        QTest::newRow("top") << "SELECT TOP 10 A FROM T ORDER BY A" << "SELECT  A FROM T ORDER BY A LIMIT 10 ";
-        QTest::newRow("top distinct (n)") << "SELECT DISTINCT TOP (5) A FROM T" << "SELECT DISTINCT  A FROM T LIMIT (5) ";
+        QTest::newRow("top") << "SELECT TOP 10 A FROM T ORDER BY A" << "SELECT  A FROM T ORDER BY A LIMIT 10";
+        QTest::newRow("top distinct (n)") << "SELECT DISTINCT TOP (5) A FROM T" << "SELECT DISTINCT  A FROM T LIMIT (5)";
         QTest::newRow("top in a subquery") << "SELECT (SELECT TOP 1 B FROM U ORDER BY B) AS X FROM T"
-                                           << "SELECT (SELECT  B FROM U ORDER BY B LIMIT 1 ) AS X FROM T";
-        QTest::newRow("top with parameter") << "SELECT TOP :N A FROM T;" << "SELECT  A FROM T LIMIT :N ;";
+                                           << "SELECT (SELECT  B FROM U ORDER BY B LIMIT 1) AS X FROM T";
+        QTest::newRow("top with parameter") << "SELECT TOP :N A FROM T;" << "SELECT  A FROM T LIMIT :N;";
         QTest::newRow("top 100 percent") << "SELECT TOP 100 PERCENT A FROM T" << "SELECT  A FROM T";
         QTest::newRow("N literal") << "SELECT N'Şişli' AS A" << "SELECT 'Şişli' AS A";
         QTest::newRow("scope identity") << "SELECT SCOPE_IDENTITY() AS ID" << "SELECT last_insert_rowid() AS ID";
         QTest::newRow("@@identity") << "SELECT @@IDENTITY AS ID" << "SELECT last_insert_rowid() AS ID";
         QTest::newRow("datediff part") << "SELECT DATEDIFF(day, A, GETDATE())" << "SELECT DATEDIFF('day', A, GETDATE())";
-        QTest::newRow("cast as datetime") << "SELECT CAST(A AS DATETIME)" << "SELECT CAST(A AS TEXT)";
+        QTest::newRow("cast as datetime") << "SELECT CAST(A AS DATETIME)" << "SELECT tsql_convert('DATETIME',A )";
+        QTest::newRow("cast as date") << "SELECT CAST(A AS DATE)" << "SELECT tsql_convert('DATE',A )";
+        QTest::newRow("top before a trailing comment") << "SELECT TOP 1 STOK_KODU FROM TBLSTSABIT -- ilk"
+                                                       << "SELECT  STOK_KODU FROM TBLSTSABIT LIMIT 1 -- ilk";
+        QTest::newRow("top in the first branch of a union")
+            << "SELECT TOP 1 A FROM T UNION ALL SELECT B FROM U"
+            << "SELECT * FROM (SELECT  A FROM T LIMIT 1) UNION ALL SELECT B FROM U";
+        QTest::newRow("top in both branches, union ordered")
+            << "SELECT TOP 5 A FROM T UNION ALL SELECT TOP 3 B FROM U ORDER BY A"
+            << "SELECT * FROM (SELECT  A FROM T LIMIT 5) UNION ALL SELECT * FROM (SELECT  B FROM U LIMIT 3) ORDER BY A";
+        QTest::newRow("top percent")
+            << "SELECT TOP 10 PERCENT A FROM T"
+            << "SELECT  A FROM T LIMIT (SELECT CAST(COUNT(*) * (10) / 100.0 AS INTEGER) + (COUNT(*) * (10) / 100.0 > "
+               "CAST(COUNT(*) * (10) / 100.0 AS INTEGER)) FROM (SELECT  A FROM T))";
+        QTest::newRow("quoted database.dbo") << "SELECT * FROM [NETSIS].[dbo].[TBLCASABIT]" << "SELECT * FROM [TBLCASABIT]";
+        QTest::newRow("order by binds to the select list")
+            << "SELECT T.A, U.B FROM T JOIN U ON 1=1 ORDER BY C, B DESC"
+            << "SELECT T.A, U.B FROM T JOIN U ON 1=1 ORDER BY C, 2 DESC";
+        QTest::newRow("order by alias without AS") << "SELECT TOP 3 COUNT(*) N, T.A FROM T GROUP BY T.A ORDER BY N"
+                                                   << "SELECT  COUNT(*) N, T.A FROM T GROUP BY T.A ORDER BY 1 LIMIT 3";
+        QTest::newRow("order by after a star stays") << "SELECT *, T.A FROM T ORDER BY A"
+                                                    << "SELECT *, T.A FROM T ORDER BY A";
+        QTest::newRow("right and left are functions") << "SELECT UPPER(RIGHT(A,3)), LEFT(B,1) FROM T LEFT JOIN U ON 1=1"
+                                                      << "SELECT tsql_upper(tsql_right(A,3)), tsql_left(B,1) FROM T LEFT JOIN U ON 1=1";
+        QTest::newRow("text + text") << "SELECT A + ' / ' + B FROM T" << "SELECT ((A )||( ' / ') )||( B) FROM T";
+        QTest::newRow("number + number stays") << "SELECT A * 2 + 1 - B FROM T" << "SELECT A * 2 + 1 - B FROM T";
+        QTest::newRow("unknown + unknown decided per row") << "SELECT A+B FROM T" << "SELECT tsql_add(A,B) FROM T";
+        QTest::newRow("NULL + anything stays") << "SELECT NULL + A FROM T" << "SELECT NULL + A FROM T";
+        QTest::newRow("isnull with text fallback") << "SELECT ISNULL(A,'') + B FROM T" << "SELECT (IFNULL(A,'') )||( B) FROM T";
+        QTest::newRow("convert") << "SELECT CONVERT(VARCHAR(10), A, 104)" << "SELECT tsql_convert('VARCHAR(10)', A, 104)";
         QTest::newRow("cast as bit untouched") << "SELECT CAST(1 AS BIT)" << "SELECT CAST(1 AS BIT)";
         QTest::newRow("case untouched") << "SELECT CASE WHEN A='E' THEN 1 ELSE 0 END FROM T"
                                         << "SELECT CASE WHEN A='E' THEN 1 ELSE 0 END FROM T";
@@ -68,6 +97,17 @@ private Q_SLOTS:
         QVERIFY(n.arguments[5].output);
 
         QCOMPARE(translateTSql(QStringLiteral("  EXEC ap_Bos ")).arguments.size(), 0);
+        QVERIFY(translateTSql(QStringLiteral("EXEC ap_X @A = -NULL")).arguments[0].literal.isNull());
+
+        // A procedure's name at the start of the text, or after SET NOCOUNT ON, is a call.
+        for (const char* text : {"ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH",
+                                 "SET NOCOUNT ON; EXEC dbo.ap_AramaSorgulama :PLAKODU,:BASTARIH,:BITTARIH"}) {
+            const Translation b = translateTSql(QLatin1String(text));
+            QCOMPARE(b.kind, Translation::Kind::Exec);
+            QCOMPARE(b.procedure, QStringLiteral("ap_AramaSorgulama"));
+            QCOMPARE(b.arguments.size(), 3);
+            QCOMPARE(b.arguments[2].placeholder, QStringLiteral("BITTARIH"));
+        }
         QCOMPARE(translateTSql(QStringLiteral("  -- yalnız açıklama\n")).kind, Translation::Kind::Nothing);
     }
 
@@ -81,6 +121,11 @@ private Q_SLOTS:
         QTest::newRow("exec with trailing statement") << "EXEC ap_X :A; DROP TABLE T";
         QTest::newRow("top without value") << "SELECT TOP";
         QTest::newRow("unbalanced hint") << "SELECT * FROM T WITH (NOLOCK";
+        QTest::newRow("extra parenthesis") << "SELECT 1)";
+        QTest::newRow("exec minus text") << "EXEC ap_X @A = - 'x'";
+        QTest::newRow("exec number too large") << "EXEC ap_X @A = 99999999999999999999";
+        QTest::newRow("exec two decimal points") << "EXEC ap_X 1.2.3";
+        QTest::newRow("nested top percent") << "SELECT TOP 10 PERCENT A FROM (SELECT TOP 10 PERCENT A FROM T) X";
     }
     void malformedTextIsRefusedWithAClearError() {
         QFETCH(QString, tsql);
