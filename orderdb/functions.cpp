@@ -1,6 +1,7 @@
 #include "orderdb/functions.h"
 
 #include "orderdb/engine/sqlitevalues.h"
+#include "orderdb/yaslandirma.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -255,6 +256,7 @@ const Fn kFunctions[] = {
     {"af_AramaMetni", 1, aramaMetniFn, true},
     {"af_StokDurum", 4, stokDurum, true},
     {"af_Kurus", 1, kurusFn, true},
+    {"af_YaslandirmaToplami", 4, yaslandirmaToplamiFn, false},
 };
 
 } // namespace

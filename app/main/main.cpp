@@ -25,9 +25,13 @@
 #include "app/ui/startup/programoturumu.h"
 #include "app/ui/grid/gridlayout.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
+#include "ordering/ui/musteri/caripaneli.h"
+#include "ordering/ui/musteri/musterisecimi.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QTabWidget>
 
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
@@ -104,6 +108,31 @@ int main(int argc, char** argv) {
     zincir(main.steps().readServerSettings, [arama] { arama->sunucuAyarlariniUygula(); });
     zincir(main.steps().loadLists, [arama] { arama->listeleriYukle(); });
     zincir(main.steps().applyFirmOverrides, [arama] { arama->firmaListeleriniYukle(); });
+    // The current customer: loading, the change of customer, the quick list on
+    // the left of the basket sheet, the customer information window.
+    MusteriSecimi::Baglam musteriBaglam;
+    musteriBaglam.main = &main;
+    musteriBaglam.dbSirket = &dataModule.dbSirket;
+    musteriBaglam.user = &user;
+    musteriBaglam.props = &props;
+    musteriBaglam.aramaTemizle = [arama] { arama->actTemizleExecute(); };
+    musteriBaglam.aramaBul = [arama] { arama->actBulExecute(); };
+    musteriBaglam.aramaKriterVar = [arama] { return arama->vrtkontrol(); };
+    musteriBaglam.baglantiKontrol = [&session] { return session.giris().BaglantiKontrol(); };
+    MusteriSecimi musteriSecimi(std::move(musteriBaglam));
+    session.musteriYukle = [&musteriSecimi](const QString& kod, int terminal) { musteriSecimi.MusteriYukle(kod, terminal); };
+    musteriSecimi.installSteps();
+    if (WorkSheet* sepet = main.sheet(QStringLiteral("tabSepet"))) {
+        auto* satir = new QHBoxLayout;
+        satir->addWidget(musteriSecimi.cariPaneliOlustur(sepet));
+        satir->addStretch(1);
+        static_cast<QBoxLayout*>(sepet->layout())->insertLayout(0, satir, 1);
+        QObject::connect(main.workArea(), &QTabWidget::currentChanged, &musteriSecimi, [&main, &musteriSecimi, sepet] {
+            if (main.workArea()->currentWidget() == sepet)
+                musteriSecimi.sepetGosterildi();
+        });
+    }
+
     main.steps().storeControlStates = [&props, &main] {
         settings::PropertiesStore store(props.FCompanyBr);
         storeControlStates(&main, store);
