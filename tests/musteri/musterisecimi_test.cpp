@@ -115,6 +115,23 @@ private Q_SLOTS:
         delete izleyici.data();  // the watcher of a dialog that never came
     }
 
+    // The special aging, when its report has something to show, brings its sheet up.
+    void ozelYaslandirmaSayfasiniAcar() {
+        MusteriFrame f;
+        f.props.OzelYaslandirma = true;
+        QString soran;
+        f.secim->kancalar().YaslandirmaRaporu2 = [&soran](const QString& kod) {
+            soran = kod;
+            return true;
+        };
+        MusteriFrame::rehberdeSec(QStringLiteral("B1001"));
+        f.main->action(QStringLiteral("ackCariSecim"))->trigger();
+        QCOMPARE(soran, QStringLiteral("B1001"));
+        QCOMPARE(f.main->workArea()->currentWidget()->objectName(), QStringLiteral("tabFinans"));
+        QCOMPARE(f.main->sheet(QStringLiteral("tabFinans"))->subPageControl()->currentWidget()->objectName(),
+                 QStringLiteral("tabYaslandirma"));
+    }
+
     void bilinmeyenKodBosAlanlarlaGecer() {
         MusteriFrame f;
         f.secim->MusteriYukle(QStringLiteral("B1002"), 1);

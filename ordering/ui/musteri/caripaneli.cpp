@@ -2,7 +2,6 @@
 
 #include "app/core/session/tprogramuser.h"
 #include "app/core/settings/tproperties.h"
-#include "app/ui/grid/gridcardview.h"
 #include "app/ui/grid/gridview.h"
 
 #include <QGridLayout>
