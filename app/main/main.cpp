@@ -122,11 +122,12 @@ int main(int argc, char** argv) {
     MusteriSecimi musteriSecimi(std::move(musteriBaglam));
     session.musteriYukle = [&musteriSecimi](const QString& kod, int terminal) { musteriSecimi.MusteriYukle(kod, terminal); };
     musteriSecimi.installSteps();
-    if (WorkSheet* sepet = main.sheet(QStringLiteral("tabSepet"))) {
+    WorkSheet* sepet = main.sheet(QStringLiteral("tabSepet"));
+    if (auto* sepetDuzeni = sepet ? qobject_cast<QBoxLayout*>(sepet->layout()) : nullptr) {
         auto* satir = new QHBoxLayout;
         satir->addWidget(musteriSecimi.cariPaneliOlustur(sepet));
         satir->addStretch(1);
-        static_cast<QBoxLayout*>(sepet->layout())->insertLayout(0, satir, 1);
+        sepetDuzeni->insertLayout(0, satir, 1);
         QObject::connect(main.workArea(), &QTabWidget::currentChanged, &musteriSecimi, [&main, &musteriSecimi, sepet] {
             if (main.workArea()->currentWidget() == sepet)
                 musteriSecimi.sepetGosterildi();
