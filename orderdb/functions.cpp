@@ -1,6 +1,7 @@
 #include "orderdb/functions.h"
 
 #include "orderdb/engine/sqlitevalues.h"
+#include "orderdb/yaslandirma.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -910,6 +911,7 @@ const Fn kFunctions[] = {
     {"tsql_likelow", 1, likeBound<false>, true},
     {"tsql_likehigh", 1, likeBound<true>, true},
     {"tsql_adddays", 2, adddays, true},
+    {"af_YaslandirmaToplami", 4, yaslandirmaToplamiFn, false},
 };
 
 } // namespace

@@ -24,7 +24,9 @@ db::EngineFactory makeEngineFactory(orderdb::DemoScale scale) {
             return std::make_unique<db::OdbcEngine>(db::sqlServerConnectionString(params));
         const QString path = embeddedPath(params);
         orderdb::OrderDatabase::prepare(path, scale);
-        return std::make_unique<orderdb::EmbeddedEngine>(path);
+        auto engine = std::make_unique<orderdb::EmbeddedEngine>(path);
+        engine->setProgramName(params.appName);
+        return engine;
     };
 }
 

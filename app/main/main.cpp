@@ -26,10 +26,14 @@
 #include "app/ui/grid/gridlayout.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
+#include "ordering/ui/musteri/caripaneli.h"
+#include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QTabWidget>
 
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
@@ -115,6 +119,32 @@ int main(int argc, char** argv) {
     zincir(main.steps().readServerSettings, [arama] { arama->sunucuAyarlariniUygula(); });
     zincir(main.steps().loadLists, [arama] { arama->listeleriYukle(); });
     zincir(main.steps().applyFirmOverrides, [arama] { arama->firmaListeleriniYukle(); });
+    // The current customer: loading, the change of customer, the quick list on
+    // the left of the basket sheet, the customer information window.
+    MusteriSecimi::Baglam musteriBaglam;
+    musteriBaglam.main = &main;
+    musteriBaglam.dbSirket = &dataModule.dbSirket;
+    musteriBaglam.user = &user;
+    musteriBaglam.props = &props;
+    musteriBaglam.aramaTemizle = [arama] { arama->actTemizleExecute(); };
+    musteriBaglam.aramaBul = [arama] { arama->actBulExecute(); };
+    musteriBaglam.aramaKriterVar = [arama] { return arama->vrtkontrol(); };
+    musteriBaglam.baglantiKontrol = [&session] { return session.giris().BaglantiKontrol(); };
+    MusteriSecimi musteriSecimi(std::move(musteriBaglam));
+    session.musteriYukle = [&musteriSecimi](const QString& kod, int terminal) { musteriSecimi.MusteriYukle(kod, terminal); };
+    musteriSecimi.installSteps();
+    WorkSheet* sepet = main.sheet(QStringLiteral("tabSepet"));
+    if (auto* sepetDuzeni = sepet ? qobject_cast<QBoxLayout*>(sepet->layout()) : nullptr) {
+        auto* satir = new QHBoxLayout;
+        satir->addWidget(musteriSecimi.cariPaneliOlustur(sepet));
+        satir->addStretch(1);
+        sepetDuzeni->insertLayout(0, satir, 1);
+        QObject::connect(main.workArea(), &QTabWidget::currentChanged, &musteriSecimi, [&main, &musteriSecimi, sepet] {
+            if (main.workArea()->currentWidget() == sepet)
+                musteriSecimi.sepetGosterildi();
+        });
+    }
+
     main.steps().storeControlStates = [&props, &main] {
         settings::PropertiesStore store(props.FCompanyBr);
         storeControlStates(&main, store);

@@ -51,6 +51,7 @@ void seedVersion4(SeedContext& ctx);
 void seedVersion10(SeedContext& ctx);
 void seedVersion20(SeedContext& ctx);
 void seedVersion30(SeedContext& ctx);
+void seedVersion40(SeedContext& ctx);
 void seedVersion48(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
@@ -64,6 +65,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {10, seedVersion10},
         {20, seedVersion20},
         {30, seedVersion30},
+        {40, seedVersion40},
         {48, seedVersion48},
     };
     for (int v : versions)

@@ -1,6 +1,7 @@
 #include "orderdb/engine/embeddedengine.h"
 
 #include "app/core/db/dberror.h"
+#include "orderdb/engine/baglantikaydi.h"
 #include "orderdb/engine/procedures.h"
 #include "orderdb/engine/sqlitevalues.h"
 #include "orderdb/engine/tsqltranslator.h"
@@ -81,6 +82,8 @@ bool onlyTrivia(const char16_t* p) {
 
 struct EmbeddedEngine::Impl {
     QString path;
+    QString programName;                    // the client's connection name, registered in TB_BAGLANTI
+    std::unique_ptr<BaglantiKaydi> kayit;
     sqlite3* h = nullptr;
     bool inTransaction = false;
     // SQLite ended the caller's transaction on its own (an interrupted write,
@@ -406,6 +409,8 @@ void EmbeddedEngine::open() {
                                   .arg(version)
                                   .arg(Schema::currentVersion()),
                               QStringLiteral("08001"));
+        if (!d->programName.isEmpty())
+            d->kayit = std::make_unique<BaglantiKaydi>(d->h, d->programName);
     } catch (const db::DbError& e) {
         close();
         if (e.sqlState().startsWith(QLatin1String("08")))
@@ -415,9 +420,12 @@ void EmbeddedEngine::open() {
     }
 }
 
+void EmbeddedEngine::setProgramName(const QString& name) { d->programName = name; }
+
 void EmbeddedEngine::close() {
     if (!d->h)
         return;
+    d->kayit.reset();
     d->clearStatements();
     d->translations.clear();
     sqlite3_close_v2(d->h);

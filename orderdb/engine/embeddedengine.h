@@ -26,6 +26,10 @@ public:
     explicit EmbeddedEngine(QString filePath);
     ~EmbeddedEngine() override;
 
+    // The client's connection name (user code ".t" terminal ".v" version):
+    // while open, the connection is listed in TB_BAGLANTI under it.
+    void setProgramName(const QString& name);
+
     db::EngineKind kind() const override { return db::EngineKind::Embedded; }
     void open() override;
     void close() override;

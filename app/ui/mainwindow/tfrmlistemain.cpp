@@ -252,7 +252,27 @@ void TfrmListeMain::buildWorkArea(const SheetFactory& sheets) {
     m_splitter->addWidget(m_pnlFooter);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setSizes({700, 0});
-    setCentralWidget(m_splitter);
+    // The customer-name bar above the work area (its caption is the current
+    // customer's title; the server settings show or hide it).
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* nameBar = new QFrame(central);
+    nameBar->setObjectName(QStringLiteral("pnlMusteriAdi"));
+    auto* nameRow = new QHBoxLayout(nameBar);
+    nameRow->setContentsMargins(8, 2, 8, 2);
+    auto* name = new QLabel(nameBar);
+    name->setObjectName(QStringLiteral("lblMusteriAdi"));
+    QFont nameFont = name->font();
+    nameFont.setBold(true);
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
+    name->setFont(nameFont);
+    nameRow->addWidget(name);
+    nameBar->hide();
+    column->addWidget(nameBar);
+    column->addWidget(m_splitter, 1);
+    setCentralWidget(central);
     showSheet(QStringLiteral("tabArama"));
 }
 

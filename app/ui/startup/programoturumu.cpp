@@ -103,8 +103,13 @@ bool ProgramOturumu::login(TfrmListeMain& main) {
     };
     b.girisKabul = [this](const QString& kod, const QString& sifre) {
         m_flags.girisYapildi = true;
-        if (m_kurulum.girisSekli == 1)
-            m_user.CariKodu = kod;  // the customer's own account
+        if (m_kurulum.girisSekli == 1) {
+            // The customer's own account.
+            if (musteriYukle)
+                musteriYukle(kod, m_kurulum.terminalNo);
+            else
+                m_user.CariKodu = kod;
+        }
         if (sifre == ilkSifre())
             m_flags.sifreDegismeli = true;
     };
@@ -218,8 +223,11 @@ void ProgramOturumu::installSteps(TfrmListeMain& main) {
         QString cari;
         if (!TRehber::RehberCreate(m_dm.dbSirket, rbCari, true, cari, m_user.PlasiyerCariKisit, &main))
             return false;
-        m_user.CariKodu = cari;
         m_user.TerninalNo = 1;
+        if (musteriYukle)
+            musteriYukle(cari, 1);
+        else
+            m_user.CariKodu = cari;
         return true;
     };
     s.readColumnSettings = [this, &main] { GetGridValues(&main, m_dm.dbSirket, m_user, m_props); };

@@ -51,6 +51,9 @@ public:
     // Reads the distributor's server settings into the settings object (set
     // by the server-settings feature); the frame's own settings follow it.
     std::function<void()> sunucuAyarlariniOku;
+    // Loads a customer as the current one (set by the customer feature); the
+    // login loads a customer's own account with it. Unset: only CariKodu is set.
+    std::function<void(const QString& kod, int terminalNo)> musteriYukle;
     const CariYetkileri& yetkiler() const { return m_yetkiler; }
 
 private:

@@ -1,0 +1,83 @@
+#include "orderdb/yaslandirma.h"
+
+#include "orderdb/engine/sqlitevalues.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace orderdb {
+
+qint64 gecikmisKisim(qint64 bakiyeKurus, QList<VadeliBorc> borclar, QDate bugun, int vadeGun, int ufukGun) {
+    if (bakiyeKurus <= 0)
+        return 0;
+    std::stable_sort(borclar.begin(), borclar.end(),
+                     [](const VadeliBorc& a, const VadeliBorc& b) { return a.vade > b.vade; });
+    const QDate ufuk = bugun.addDays(-qint64(ufukGun));
+    qint64 kalan = bakiyeKurus;
+    qint64 gecikmis = 0;
+    for (const VadeliBorc& b : borclar) {
+        if (kalan <= 0 || !b.vade.isValid() || b.vade < ufuk)
+            break;
+        if (b.kurus <= 0)
+            continue;
+        const qint64 acik = std::min(b.kurus, kalan);
+        if (b.vade.daysTo(bugun) > vadeGun)
+            gecikmis += acik;
+        kalan -= acik;
+    }
+    return gecikmis;
+}
+
+namespace {
+
+qint64 toKurus(double amount) { return std::llround(amount * 100.0); }
+
+QString textOf(sqlite3_value* v) {
+    const void* p = sqlite3_value_text16(v);
+    return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_value_bytes16(v) / 2) : QString();
+}
+
+} // namespace
+
+void yaslandirmaToplamiFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_double(ctx, 0);
+    const QString kod = textOf(argv[0]);
+    const qint64 bakiye = toKurus(sqlite3_value_double(argv[1]));
+    const int vadeGun = sqlite3_value_int(argv[2]);
+    const int ufukGun = sqlite3_value_int(argv[3]);
+    if (bakiye <= 0)
+        return sqlite3_result_double(ctx, 0);
+
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* stmt = nullptr;
+    static const char kSql[] =
+        "SELECT VADE_TARIHI, BORC FROM TBLCAHAR WHERE CARI_KOD = ?1 AND BORC > 0 ORDER BY VADE_TARIHI DESC, INCKEYNO DESC";
+    if (sqlite3_prepare_v2(db, kSql, -1, &stmt, nullptr) != SQLITE_OK)
+        return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    sqlite3_bind_text16(stmt, 1, kod.utf16(), int(kod.size() * 2), SQLITE_TRANSIENT);
+    QList<VadeliBorc> borclar;
+    const QDate bugun = QDate::currentDate();
+    const QDate ufuk = bugun.addDays(-qint64(ufukGun));
+    qint64 toplam = 0;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const QDate vade = textToDateTime(textOf(sqlite3_column_value(stmt, 0))).date();
+        const qint64 borc = toKurus(sqlite3_column_double(stmt, 1));
+        borclar.append({vade, borc});
+        toplam += borc;
+        if (toplam >= bakiye || (vade.isValid() && vade < ufuk))
+            break;  // older debits cannot change the answer
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_result_double(ctx, double(gecikmisKisim(bakiye, borclar, bugun, vadeGun, ufukGun)) / 100.0);
+}
+
+} // namespace orderdb
