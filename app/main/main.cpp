@@ -25,6 +25,7 @@
 #include "app/ui/startup/programoturumu.h"
 #include "app/ui/grid/gridlayout.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
+#include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
         arama = new TfrmAramaSayfasi(m, std::move(b));
         return arama;
     });
+    TfrmSepetSayfasi* sepetSayfasi = nullptr;
+    sheets.set(QStringLiteral("tabSepet"), [&](TfrmListeMain& m) {
+        TfrmSepetSayfasi::Baglam b;
+        b.props = &props;
+        b.stiller = &gridStyles;
+        sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
+        return sepetSayfasi;
+    });
     TfrmListeMain main(dataModule, user, flags, sheets);
     QObject::connect(&instance, &SingleInstance::activationRequested, &main, [&main] {
         main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
@@ -104,6 +113,7 @@ int main(int argc, char** argv) {
     zincir(main.steps().readServerSettings, [arama] { arama->sunucuAyarlariniUygula(); });
     zincir(main.steps().loadLists, [arama] { arama->listeleriYukle(); });
     zincir(main.steps().applyFirmOverrides, [arama] { arama->firmaListeleriniYukle(); });
+    main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {
         settings::PropertiesStore store(props.FCompanyBr);
         storeControlStates(&main, store);

@@ -51,6 +51,7 @@ void seedVersion4(SeedContext& ctx);
 void seedVersion10(SeedContext& ctx);
 void seedVersion20(SeedContext& ctx);
 void seedVersion30(SeedContext& ctx);
+void seedVersion45(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -63,6 +64,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {10, seedVersion10},
         {20, seedVersion20},
         {30, seedVersion30},
+        {45, seedVersion45},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())
