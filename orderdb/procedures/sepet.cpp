@@ -131,8 +131,14 @@ db::ResultSet sepet(ProcCall& call) {
         QHash<QString, int> urunSatiri;
         for (int r = 0; r < urunler.rowCount(); ++r)
             urunSatiri.insert(urunler.at(r, uKod).toString().toUpper(), r);
-        const auto u = [&urunler](int r, const char* ad) -> QVariant {
-            return r < 0 ? QVariant() : urunler.at(r, urunler.columnIndex(QString::fromLatin1(ad)));
+        QHash<const char*, int> sutunNo;  // a column's number, looked up once per name
+        const auto u = [&urunler, &sutunNo](int r, const char* ad) -> QVariant {
+            if (r < 0)
+                return {};
+            auto it = sutunNo.constFind(ad);
+            if (it == sutunNo.cend())
+                it = sutunNo.insert(ad, urunler.columnIndex(QString::fromLatin1(ad)));
+            return *it < 0 ? QVariant() : urunler.at(r, *it);
         };
         const auto s = [&satirlar](int r, int c) -> const QVariant& { return satirlar.at(r, c); };
 

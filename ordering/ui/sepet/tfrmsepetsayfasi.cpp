@@ -376,9 +376,13 @@ void TfrmSepetSayfasi::buildMenu() {
         a->setObjectName(QLatin1String(o.name));
         a->setVisible(o.visible);
         if (o.keys) {
+            // Copying works in the grid; pasting a list anywhere on the sheet.
             a->setShortcut(QKeySequence(QLatin1String(o.keys)));
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-            addAction(a);
+            if (qstrcmp(o.name, "mnPanodanSepeteEkle") == 0)
+                addAction(a);
+            else
+                m_grid->addAction(a);
         }
         m_menu->addAction(a);
         oge.insert(QLatin1String(o.name), a);
