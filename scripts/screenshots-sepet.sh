@@ -28,7 +28,9 @@ shot() {
   win=$(DISPLAY=$display xdotool search --onlyvisible --name "." | head -1)
   DISPLAY=$display xdotool windowmove "$win" 0 0 windowsize "$win" "$width" "$height" 2>/dev/null || true
   sleep 1
-  DISPLAY=$display xdotool key ctrl+s
+  # The first tool button: "Sepet" (there is no window manager to give the
+  # window the keyboard focus for Ctrl+S).
+  DISPLAY=$display xdotool mousemove 32 35 click 1
   sleep 3
   DISPLAY=$display import -window root "$out/sepet-musteri-${width}x${height}.png"
   kill $app 2>/dev/null || true
