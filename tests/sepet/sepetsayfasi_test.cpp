@@ -193,16 +193,29 @@ private Q_SLOTS:
         QVERIFY(f.msg.questions.isEmpty());
     }
 
-    void tickIsWrittenWhenTheFocusMovesOn() {
+    void tickIsWrittenWhenTheFocusMovesOnOrTheSheetIsLeft_data() {
+        QTest::addColumn<bool>("sayfadanCik");
+        QTest::newRow("focus moves to another row") << false;
+        QTest::newRow("another sheet shown") << true;
+    }
+    void tickIsWrittenWhenTheFocusMovesOnOrTheSheetIsLeft() {
+        QFETCH(bool, sayfadanCik);
         SepetFrame f;
         const qint64 a = satirEkle(f.kf, QStringLiteral("TB01"), A, 1, bayi1, 0);
         const qint64 b = satirEkle(f.kf, QStringLiteral("TB01"), B, 1, bayi1, 0);
+        if (sayfadanCik)
+            f.main->show();
         f.goster();
         GridModel* m = f.grid()->model();
         const int onay = f.grid()->column(QStringLiteral("grdv_spt_onay"))->logicalIndex();
         f.grid()->setFocusedRow(f.satir(a));
         QVERIFY(m->setData(m->index(f.satir(a), onay), Qt::Checked, Qt::CheckStateRole));
         QCOMPARE(f.secililer(), QStringList());  // not yet posted
+        if (sayfadanCik) {
+            f.main->showSheet(QStringLiteral("tabArama"));
+            QCOMPARE(f.secililer(), QStringList{A});
+            return;
+        }
         f.grid()->setFocusedRow(f.satir(b));
         QTRY_COMPARE(f.secililer(), QStringList{A});
         QCOMPARE(f.odaktakiAnahtar(), b);

@@ -551,8 +551,10 @@ void TfrmSepetSayfasi::chkSepetOnayClick() {
 }
 
 void TfrmSepetSayfasi::rdoSepetClick() {
-    spSepetPost();
-    actSepetOpenExecute();
+    if (!m_bekleyenOnay.isEmpty())
+        spSepetPost();  // writes the ticks, then reopens in the new scope
+    else
+        actSepetOpenExecute();
 }
 
 void TfrmSepetSayfasi::SattrSil1Click() {
@@ -611,8 +613,9 @@ void TfrmSepetSayfasi::grdSepetViewCellDblClick(int row, GridColumn* column) {
     }
     if (!sepetDolu() || !m_b.siparisEkle)
         return;
+    const QString stokKodu = satirDegeri(row, QStringLiteral("stok_kodu"));
     spSepetPost();
-    m_b.siparisEkle(satirDegeri(row, QStringLiteral("stok_kodu")), QStringLiteral("sepet"));
+    m_b.siparisEkle(stokKodu, QStringLiteral("sepet"));
     actSepetOpenExecute();
 }
 
@@ -639,7 +642,7 @@ void TfrmSepetSayfasi::aciksepeteGec(TRehberListType tur, const QList<rehber::Re
                                    : TRehber::RehberCreate(m_main.dataModule().dbSirket, tur, false, kisitlar, this);
     if (kod.trimmed().isEmpty())
         return;
-    if (m_b.musteriYukle && !m_b.musteriYukle(kod.trimmed()))
+    if (!m_b.musteriYukle || !m_b.musteriYukle(kod.trimmed()))
         return;
     m_main.showSheet(QStringLiteral("tabSepet"));
 }
@@ -689,6 +692,7 @@ void TfrmSepetSayfasi::sheetShown() {
 
 void TfrmSepetSayfasi::hideEvent(QHideEvent* e) {
     WorkSheet::hideEvent(e);
-    if (!m_bekleyenOnay.isEmpty())
-        spSepetPost();  // tabSepetHide
+    // tabSepetHide; at shutdown the connection may already be closed.
+    if (!m_bekleyenOnay.isEmpty() && m_main.dataModule().dbSirket.isOpen())
+        spSepetPost();
 }
