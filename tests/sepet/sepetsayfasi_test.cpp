@@ -1,6 +1,7 @@
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/db/datamodule.h"
 #include "app/core/grid/displayformat.h"
+#include "app/core/settings/renk.h"
 #include "app/core/settings/tproperties.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
@@ -163,6 +164,27 @@ private Q_SLOTS:
         QVERIFY(!f.w<QLineEdit>("numSatirIskTutar")->isVisibleTo(f.sayfa));
         QCOMPARE(f.grid()->footerText(QStringLiteral("stok_kodu")), QStringLiteral("3"));
         QVERIFY(f.grid()->footerText(QStringLiteral("miktar")).contains(QStringLiteral("12")));
+    }
+
+    // A campaign row is white; a colour row takes the distributor's colour,
+    // also when it is a campaign row as well; other rows keep the grid's.
+    void rowColoursOfCampaignAndColourRows() {
+        SepetFrame f;
+        f.props.Renk2 = settings::windowsRenk(10, 200, 30);
+        for (const QString& k : {A, B, E})
+            satirEkle(f.kf, QStringLiteral("TB01"), k, 1, bayi1);
+        f.goster();
+        const auto arka = [&f](const QString& kod) {
+            const auto r = f.grid()->result();
+            for (int i = 0; i < r->rowCount(); ++i)
+                if (r->at(i, r->columnIndex(QStringLiteral("stok_kodu"))).toString() == kod)
+                    return f.grid()->model()->data(f.grid()->model()->index(f.grid()->model()->viewRow(i), 1),
+                                                   Qt::BackgroundRole).value<QColor>();
+            return QColor();
+        };
+        QCOMPARE(arka(A), QColor(Qt::white));             // percentage campaign
+        QCOMPARE(arka(E), QColor(10, 200, 30));           // net-price campaign with colour 2
+        QVERIFY(!arka(B).isValid());
     }
 
     // "Tümünü Seç" in each scope: only the user's rows on this terminal, or
