@@ -175,13 +175,14 @@ private Q_SLOTS:
     // Sepet" every row of the customer. The same for showing, ticking all
     // and deleting; another customer's rows are never touched.
     void scopeOfShowingTickingAndDeleting_data() {
-        QTest::addColumn<int>("yazan");  // 0 dealer terminal 1, 1 dealer terminal 2, 2 representative
+        QTest::addColumn<int>("yazan");  // 0 dealer terminal 1, 1 dealer terminal 2, 2 representative, 3 as 0 without a code
         QTest::addColumn<bool>("tumu");
         QTest::addColumn<QStringList>("kapsam");
         QTest::newRow("dealer, terminal 1, own rows") << 0 << false << QStringList{A, D};
         QTest::newRow("dealer, terminal 2, own rows") << 1 << false << QStringList{B};
         QTest::newRow("representative, own rows") << 2 << false << QStringList{C};
         QTest::newRow("whole basket") << 0 << true << QStringList{A, B, C, D};
+        QTest::newRow("dealer without a representative code, as the login leaves it") << 3 << false << QStringList{A, D};
     }
     void scopeOfShowingTickingAndDeleting() {
         QFETCH(int, yazan);
@@ -195,7 +196,9 @@ private Q_SLOTS:
         satirEkle(f, QStringLiteral("TB01"), C, 3, plasiyer);
         satirEkle(f, QStringLiteral("TB01"), D, 4, bayi1);
         satirEkle(f, QStringLiteral("TB02"), A, 5, bayi1);
-        const TProgramUser u = kullanici(yazanlar[yazan]);
+        TProgramUser u = kullanici(yazanlar[yazan == 3 ? 0 : yazan]);
+        if (yazan == 3)
+            u.PlasiyerKodu = QString();
         sepet::SepetSorgulari s(f.db());
         QCOMPARE(kodlar(ac(s, u, tumu)), kapsam);
 
