@@ -244,6 +244,29 @@ private Q_SLOTS:
         QCOMPARE(f.grid()->result()->at(f.satir(a), f.grid()->result()->columnIndex(QStringLiteral("sp_onay"))).toInt(), 1);
     }
 
+    // Ticking one row after another with the mouse: the press on the second
+    // row moves the focus (which writes the first tick and reopens the rows)
+    // before its release ticks it; both ticks must arrive.
+    void tickingRowsOneAfterAnotherWithTheMouse() {
+        SepetFrame f;
+        satirEkle(f.kf, QStringLiteral("TB01"), A, 1, bayi1, 0);
+        satirEkle(f.kf, QStringLiteral("TB01"), B, 1, bayi1, 0);
+        f.main->show();
+        f.goster();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+        GridTreeView* v = f.grid()->tableView();
+        const int onay = f.grid()->column(QStringLiteral("grdv_spt_onay"))->logicalIndex();
+        const auto hucre = [&](int viewRow) { return v->visualRect(f.grid()->model()->index(viewRow, onay)).center(); };
+        for (int row : {0, 1}) {
+            QTest::mousePress(v->viewport(), Qt::LeftButton, {}, hucre(row));
+            QCoreApplication::processEvents();  // the events of a real click arrive one by one
+            QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, hucre(row));
+            QCoreApplication::processEvents();
+        }
+        f.main->showSheet(QStringLiteral("tabArama"));  // leaving the sheet writes what is left
+        QTRY_COMPARE(f.secililer(), sirali({A, B}));
+    }
+
     // After a change the focused row is found again by its key, also when
     // rows before it are gone.
     void focusStaysOnTheSameRow_data() {

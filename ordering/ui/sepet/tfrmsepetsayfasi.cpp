@@ -26,6 +26,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -276,10 +277,17 @@ void TfrmSepetSayfasi::buildGrid() {
             m_bekleyenOnay.insert(key, value.toBool() || value.toInt() == 1 ? 1 : 0);
     });
     // A tick is written when the focused cell moves on (grdSepetViewFocusedItemChanged).
+    // A mouse press moves it before the click is over: the writing (which
+    // reopens the rows) waits for the release, so the click still ticks.
     connect(m_grid->tableView()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (!m_bekleyenOnay.isEmpty() && !m_aciliyor)
+        if (m_bekleyenOnay.isEmpty() || m_aciliyor)
+            return;
+        if (m_basili)
+            m_birakinca = true;
+        else
             QTimer::singleShot(0, this, &TfrmSepetSayfasi::spSepetPost);
     });
+    m_grid->tableView()->viewport()->installEventFilter(this);
 }
 
 void TfrmSepetSayfasi::buildBottom() {
@@ -688,6 +696,19 @@ void TfrmSepetSayfasi::sheetShown() {
     actSepetOpenExecute();
     if (m_user.KullaniciTipi == 1 && m_b.hizliCariYenile)
         m_b.hizliCariYenile();
+}
+
+bool TfrmSepetSayfasi::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        m_basili = true;
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        m_basili = false;
+        if (m_birakinca) {
+            m_birakinca = false;
+            QTimer::singleShot(0, this, &TfrmSepetSayfasi::spSepetPost);  // after the view has taken the release
+        }
+    }
+    return WorkSheet::eventFilter(watched, e);
 }
 
 void TfrmSepetSayfasi::hideEvent(QHideEvent* e) {

@@ -99,6 +99,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildTop();
@@ -141,4 +142,6 @@ private:
     GridCellStyle* m_styleKampanya = nullptr;
     GridCellStyle* m_styleRenk[3] = {};
     bool m_aciliyor = false;
+    bool m_basili = false;     // a mouse button is down on the rows
+    bool m_birakinca = false;  // write the ticks once it is released
 };
