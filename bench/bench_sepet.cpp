@@ -126,9 +126,10 @@ void satir_isaretle(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const int row = (i++ * 37) % grid->rowCount();
-        const bool secili = grid->result()->at(row, grid->result()->columnIndex(QStringLiteral("sp_onay"))).toInt() == 1;
-        grid->model()->setData(grid->model()->index(grid->model()->viewRow(row), onay), secili ? Qt::Unchecked : Qt::Checked,
-                               Qt::CheckStateRole);
+        const bool secili =
+            grid->result()->at(row, grid->result()->columnIndex(QStringLiteral("sp_onay"))).toInt() == 1;
+        grid->model()->setData(grid->model()->index(grid->model()->viewRow(row), onay),
+                               secili ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         p.sayfa->spSepetPost();
         satirlar->repaint();
     }
@@ -157,12 +158,14 @@ void dogrudan(benchmark::State& state) {
     };
     const auto hazirla = [&](const QString& sql, const db::ParamList& params) {
         Hazir h;
-        if (sqlite3_prepare16_v3(engine->handle(), sql.utf16(), int(sql.size() * 2), SQLITE_PREPARE_PERSISTENT, &h.stmt,
-                                 nullptr) != SQLITE_OK)
+        if (sqlite3_prepare16_v3(engine->handle(), sql.utf16(), int(sql.size() * 2),
+                                 SQLITE_PREPARE_PERSISTENT, &h.stmt, nullptr) != SQLITE_OK)
             return h;
         for (int i = 1; i <= sqlite3_bind_parameter_count(h.stmt); ++i)
             h.degerler.push_back(
-                params[db::indexOfParam(params, QString::fromUtf8(sqlite3_bind_parameter_name(h.stmt, i) + 1))].value);
+                params[db::indexOfParam(params,
+                                        QString::fromUtf8(sqlite3_bind_parameter_name(h.stmt, i) + 1))]
+                    .value);
         return h;
     };
     Hazir ifade[2] = {hazirla(ifadeler.satirlar, ifadeler.satirParametreleri),
@@ -208,6 +211,6 @@ int main(int argc, char** argv) {
     pencere();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    tutucu().reset();  // the window goes before the application
+    tutucu().reset(); // the window goes before the application
     return 0;
 }

@@ -15,7 +15,8 @@ QStringList codes(sqlite3* db, const char* sql) {
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
         throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
     while (sqlite3_step(st) == SQLITE_ROW)
-        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
+        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                 sqlite3_column_bytes(st, 0));
     sqlite3_finalize(st);
     return out;
 }
@@ -41,14 +42,15 @@ void updateProduct(sqlite3* db, const char* sql, const QString& code) {
 // show the awkward cases: one without a price, one with a warning text.
 void seedVersion45(SeedContext& ctx) {
     const QStringList held = codes(ctx.db, "SELECT stok_kodu FROM TB_SEPET WHERE cari_kodu = 'B1001'");
-    const QStringList catalogue =
-        codes(ctx.db, "SELECT STOK_KODU FROM TBLSTSABIT WHERE MUSTERIYE_KAPALI = 0 ORDER BY STOK_KODU LIMIT 2000");
+    const QStringList catalogue = codes(
+        ctx.db, "SELECT STOK_KODU FROM TBLSTSABIT WHERE MUSTERIYE_KAPALI = 0 ORDER BY STOK_KODU LIMIT 2000");
     const int wanted = 300 - int(held.size());
     DemoRandom rnd(45);
     QStringList added;
     {
         RowWriter w(ctx.db, "TB_SEPET",
-                    "cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,OZELFIYAT,"
+                    "cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,"
+                    "OZELFIYAT,"
                     "sp_onay,kayit_zamani");
         const QDateTime base(QDate(2024, 3, 4), QTime(8, 45));
         const int step = qMax(1, int(catalogue.size()) / qMax(1, wanted));
@@ -59,7 +61,8 @@ void seedVersion45(SeedContext& ctx) {
             const int n = int(added.size());
             const bool rep = n % 3 == 2;
             const int terminal = rep ? 1 : (n % 7 == 0 ? 2 : 1);
-            w.row({QStringLiteral("B1001"), kod, rnd.between(1, 24), rep ? QStringLiteral("E") : QStringLiteral("H"),
+            w.row({QStringLiteral("B1001"), kod, rnd.between(1, 24),
+                   rep ? QStringLiteral("E") : QStringLiteral("H"),
                    rep ? QStringLiteral("P01") : QStringLiteral(""), terminal, rep && n % 5 == 0 ? 2.5 : 0.0,
                    rep ? QStringLiteral("P01") : QStringLiteral("B1001"),
                    n % 11 == 0 ? QStringLiteral("Acil gönderilsin") : QStringLiteral(""),
@@ -68,9 +71,12 @@ void seedVersion45(SeedContext& ctx) {
         }
     }
     if (added.size() >= 2) {
-        updateProduct(ctx.db, "UPDATE TBLSTSABIT SET SATIS_FIAT1 = 0 WHERE STOK_KODU = ?", added.at(added.size() / 3));
-        updateProduct(ctx.db, "UPDATE TBLSTSABIT SET UYARI = 'Bu ürün çift olarak sipariş edilmelidir.' WHERE STOK_KODU = ?",
-                      added.at(added.size() / 2));
+        updateProduct(ctx.db, "UPDATE TBLSTSABIT SET SATIS_FIAT1 = 0 WHERE STOK_KODU = ?",
+                      added.at(added.size() / 3));
+        updateProduct(
+            ctx.db,
+            "UPDATE TBLSTSABIT SET UYARI = 'Bu ürün çift olarak sipariş edilmelidir.' WHERE STOK_KODU = ?",
+            added.at(added.size() / 2));
     }
 }
 

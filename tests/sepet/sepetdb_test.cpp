@@ -50,9 +50,9 @@ private Q_SLOTS:
     }
 
     void productOfAmountsRoundsHalfAwayFromZero() {
-        QCOMPARE(orderdb::kurus::carpBolYuvarla(29988, 875, 1000), qint64(26240));   // 262.395
+        QCOMPARE(orderdb::kurus::carpBolYuvarla(29988, 875, 1000), qint64(26240)); // 262.395
         QCOMPARE(orderdb::kurus::carpBolYuvarla(-29988, 875, 1000), qint64(-26240));
-        QCOMPARE(orderdb::kurus::carpBolYuvarla(29988, 874, 1000), qint64(26210));   // 262.095
+        QCOMPARE(orderdb::kurus::carpBolYuvarla(29988, 874, 1000), qint64(26210)); // 262.095
     }
 
     // Customer TB01's net prices as the search gives them (A 299.88, B 313.60,
@@ -68,14 +68,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("birimKdvli");
         QTest::addColumn<double>("netToplam");
         QTest::addColumn<double>("kdvliToplam");
-        QTest::newRow("discount chain only") << A << 3.0 << 0.0 << 0.0 << 500.0 << 299.88 << 359.86 << 899.64 << 1079.57;
-        QTest::newRow("pocket discount after the chain")  // 313.60 * 0.975
+        QTest::newRow("discount chain only")
+            << A << 3.0 << 0.0 << 0.0 << 500.0 << 299.88 << 359.86 << 899.64 << 1079.57;
+        QTest::newRow("pocket discount after the chain") // 313.60 * 0.975
             << B << 7.0 << 2.5 << 0.0 << 400.0 << 305.76 << 366.91 << 2140.32 << 2568.38;
-        QTest::newRow("half kuruş of a pocket discount rounds up")  // 299.88 * 0.875 = 262.395
+        QTest::newRow("half kuruş of a pocket discount rounds up") // 299.88 * 0.875 = 262.395
             << A << 1.0 << 12.5 << 0.0 << 500.0 << 262.40 << 314.88 << 262.40 << 314.88;
         QTest::newRow("special price replaces the net price")
             << C << 2.0 << 5.0 << 555.55 << 1000.0 << 555.55 << 666.66 << 1111.10 << 1333.32;
-        QTest::newRow("net-price campaign") << E << 4.0 << 0.0 << 0.0 << 300.0 << 250.0 << 300.0 << 1000.0 << 1200.0;
+        QTest::newRow("net-price campaign")
+            << E << 4.0 << 0.0 << 0.0 << 300.0 << 250.0 << 300.0 << 1000.0 << 1200.0;
     }
     void rowsPricedAsTheSearchThenTheRowsOwnDiscount() {
         QFETCH(QString, kod);
@@ -106,17 +108,26 @@ private Q_SLOTS:
         const db::ResultSet sepetSonucu = ac(s, kullanici(bayi1), true);
         const db::ResultSet arama = f.liste({{QStringLiteral("ALTGRUP2"), QStringLiteral("TST")},
                                              {QStringLiteral("CARIKOD"), QStringLiteral("TB01")}});
-        const std::pair<const char*, const char*> alanlar[] = {
-            {"stok_durum", "stok_durum"},   {"stok_durum1", "stok_durum1"}, {"stok_durum2", "stok_durum2"},
-            {"TSTOKDURUM", "TSTOKDURUM"},   {"muadil", "muadil"},           {"KAMPANYA", "KAMPANYA"},
-            {"RENK1", "RENK1"},             {"raf_kodu", "raf_kodu"},       {"muadil_kod", "muadil_kod"},
-            {"STOK_BAKIYE", "stok_bakiye"}, {"STOK_ADI", "stok_adi"},       {"ORAN1", "oran1"},
-            {"ORAN6", "ORAN6"},             {"uretici_kodu", "uretici_kodu"}};
+        const std::pair<const char*, const char*> alanlar[] = {{"stok_durum", "stok_durum"},
+                                                               {"stok_durum1", "stok_durum1"},
+                                                               {"stok_durum2", "stok_durum2"},
+                                                               {"TSTOKDURUM", "TSTOKDURUM"},
+                                                               {"muadil", "muadil"},
+                                                               {"KAMPANYA", "KAMPANYA"},
+                                                               {"RENK1", "RENK1"},
+                                                               {"raf_kodu", "raf_kodu"},
+                                                               {"muadil_kod", "muadil_kod"},
+                                                               {"STOK_BAKIYE", "stok_bakiye"},
+                                                               {"STOK_ADI", "stok_adi"},
+                                                               {"ORAN1", "oran1"},
+                                                               {"ORAN6", "ORAN6"},
+                                                               {"uretici_kodu", "uretici_kodu"}};
         for (const QString& k : {A, B, C, D, E, F, G, I}) {
             const QVariantMap b = satir(sepetSonucu, k), a = KatalogFixture::satir(arama, k);
             QVERIFY2(!b.isEmpty() && !a.isEmpty(), qPrintable(k));
             for (const auto& [sepetAlani, aramaAlani] : alanlar)
-                QVERIFY2(b.value(QLatin1String(sepetAlani)).toString() == a.value(QLatin1String(aramaAlani)).toString(),
+                QVERIFY2(b.value(QLatin1String(sepetAlani)).toString() ==
+                             a.value(QLatin1String(aramaAlani)).toString(),
                          qPrintable(k + u' ' + QLatin1String(sepetAlani)));
             QCOMPARE(b.value(QStringLiteral("IMG")).toString(),
                      a.value(QStringLiteral("IMG")).toInt() > 0 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -139,7 +150,8 @@ private Q_SLOTS:
             const double cepler[] = {0, 2.5, 12.5, 0, 7.25, 0, 3.33, 0};
             int i = 0;
             for (const QString& k : {A, B, C, D, E, F, G, I}) {
-                satirEkle(f, cari, k, miktarlar[i], i % 2 ? plasiyer : bayi1, 0, cepler[i], i == 3 ? 123.456 : 0);
+                satirEkle(f, cari, k, miktarlar[i], i % 2 ? plasiyer : bayi1, 0, cepler[i],
+                          i == 3 ? 123.456 : 0);
                 ++i;
             }
         }
@@ -175,14 +187,16 @@ private Q_SLOTS:
     // Sepet" every row of the customer. The same for showing, ticking all
     // and deleting; another customer's rows are never touched.
     void scopeOfShowingTickingAndDeleting_data() {
-        QTest::addColumn<int>("yazan");  // 0 dealer terminal 1, 1 dealer terminal 2, 2 representative, 3 as 0 without a code
+        QTest::addColumn<int>(
+            "yazan"); // 0 dealer terminal 1, 1 dealer terminal 2, 2 representative, 3 as 0 without a code
         QTest::addColumn<bool>("tumu");
         QTest::addColumn<QStringList>("kapsam");
         QTest::newRow("dealer, terminal 1, own rows") << 0 << false << QStringList{A, D};
         QTest::newRow("dealer, terminal 2, own rows") << 1 << false << QStringList{B};
         QTest::newRow("representative, own rows") << 2 << false << QStringList{C};
         QTest::newRow("whole basket") << 0 << true << QStringList{A, B, C, D};
-        QTest::newRow("dealer without a representative code, as the login leaves it") << 3 << false << QStringList{A, D};
+        QTest::newRow("dealer without a representative code, as the login leaves it")
+            << 3 << false << QStringList{A, D};
     }
     void scopeOfShowingTickingAndDeleting() {
         QFETCH(int, yazan);
@@ -203,8 +217,10 @@ private Q_SLOTS:
         QCOMPARE(kodlar(ac(s, u, tumu)), kapsam);
 
         s.tumunuSec(sepet::SepetKapsami::kullanicidan(u, tumu), true);
-        const db::ResultSet secili = f.db().execute(
-            QStringLiteral("SELECT stok_kodu FROM tb_sepet WHERE sp_onay = 1 AND cari_kodu IN ('TB01', 'TB02') ORDER BY stok_kodu"), {});
+        const db::ResultSet secili =
+            f.db().execute(QStringLiteral("SELECT stok_kodu FROM tb_sepet WHERE sp_onay = 1 AND cari_kodu IN "
+                                          "('TB01', 'TB02') ORDER BY stok_kodu"),
+                           {});
         QCOMPARE(kodlar(secili), kapsam);
 
         s.sepetSil(sepet::SepetKapsami::kullanicidan(u, tumu));
@@ -213,7 +229,9 @@ private Q_SLOTS:
         for (const QString& k : kapsam)
             kalan.removeOne(k);
         QCOMPARE(kodlar(ac(s, u, true)), kalan);
-        QCOMPARE(f.t().scalar(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'TB02'")).toInt(), 1);
+        QCOMPARE(
+            f.t().scalar(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'TB02'")).toInt(),
+            1);
     }
 
     void rowDeletionTakesOnlyThatRow() {
@@ -230,13 +248,14 @@ private Q_SLOTS:
     void moveToAnotherCustomerMergesRows_data() {
         QTest::addColumn<bool>("tumSepet");
         QTest::addColumn<QStringList>("sonuc");
-        QTest::newRow("whole basket") << true
-                                      << QStringList{QStringLiteral("TB01|%1|4|0").arg(C), QStringLiteral("TB02|%1|1|1").arg(B),
-                                                     QStringLiteral("TB02|%1|5|0").arg(A)};
-        QTest::newRow("representative's rows") << false
-                                               << QStringList{QStringLiteral("TB01|%1|1|1").arg(B),
-                                                              QStringLiteral("TB01|%1|4|0").arg(C),
-                                                              QStringLiteral("TB02|%1|5|0").arg(A)};
+        QTest::newRow("whole basket")
+            << true
+            << QStringList{QStringLiteral("TB01|%1|4|0").arg(C), QStringLiteral("TB02|%1|1|1").arg(B),
+                           QStringLiteral("TB02|%1|5|0").arg(A)};
+        QTest::newRow("representative's rows")
+            << false
+            << QStringList{QStringLiteral("TB01|%1|1|1").arg(B), QStringLiteral("TB01|%1|4|0").arg(C),
+                           QStringLiteral("TB02|%1|5|0").arg(A)};
     }
     void moveToAnotherCustomerMergesRows() {
         QFETCH(bool, tumSepet);
@@ -263,7 +282,8 @@ private Q_SLOTS:
         satirEkle(f, QStringLiteral("TB01"), A, 3, plasiyer, 1);
         const QStringList once = sepetTablosu(f);
         sepet::SepetSorgulari s(f.db());
-        QVERIFY_THROWS_EXCEPTION(db::DbError, s.cariDegistir(QStringLiteral("TB01"), yeni, QStringLiteral("P01"), true));
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                 s.cariDegistir(QStringLiteral("TB01"), yeni, QStringLiteral("P01"), true));
         QCOMPARE(sepetTablosu(f), once);
     }
 };

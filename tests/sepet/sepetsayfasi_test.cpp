@@ -41,7 +41,7 @@ struct SepetFrame {
     std::unique_ptr<TfrmListeMain> main;
     TfrmSepetSayfasi* sayfa = nullptr;
     ScriptedMessenger msg;
-    QStringList cagrilar;  // the hand-overs, in order
+    QStringList cagrilar; // the hand-overs, in order
     QList<rehber::RehberKisit> sonKisitlar;
     QString rehberCevabi;
 
@@ -54,7 +54,9 @@ struct SepetFrame {
         sheets.set(QStringLiteral("tabSepet"), [this](TfrmListeMain& m) {
             TfrmSepetSayfasi::Baglam b;
             b.props = &props;
-            b.siparisEkle = [this](const QString& kod, const QString& kaynak) { cagrilar << u"ekle:" + kod + u'|' + kaynak; };
+            b.siparisEkle = [this](const QString& kod, const QString& kaynak) {
+                cagrilar << u"ekle:" + kod + u'|' + kaynak;
+            };
             b.musteriYukle = [this](const QString& kod) {
                 cagrilar << u"musteri:" + kod;
                 user.CariKodu = kod;
@@ -74,8 +76,7 @@ struct SepetFrame {
         main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
     }
 
-    template <typename W>
-    W* w(const char* name) const {
+    template <typename W> W* w(const char* name) const {
         W* found = main->findChild<W*>(QLatin1String(name));
         if (!found)
             qFatal("no %s", name);
@@ -102,14 +103,18 @@ struct SepetFrame {
     QStringList secililer() {
         QStringList out;
         const db::ResultSet r =
-            kf.db().execute(QStringLiteral("SELECT stok_kodu FROM tb_sepet WHERE sp_onay = 1 AND cari_kodu IN ('TB01', 'TB02') ORDER BY stok_kodu"), {});
+            kf.db().execute(QStringLiteral("SELECT stok_kodu FROM tb_sepet WHERE sp_onay = 1 AND cari_kodu "
+                                           "IN ('TB01', 'TB02') ORDER BY stok_kodu"),
+                            {});
         for (const QVariant& v : sutun(r, QStringLiteral("stok_kodu")))
             out << v.toString();
         return out;
     }
 };
 
-QString tutar(double v) { return DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(v); }
+QString tutar(double v) {
+    return DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(v);
+}
 
 QStringList sirali(QStringList l) {
     l.sort();
@@ -178,12 +183,14 @@ private Q_SLOTS:
             const auto r = f.grid()->result();
             for (int i = 0; i < r->rowCount(); ++i)
                 if (r->at(i, r->columnIndex(QStringLiteral("stok_kodu"))).toString() == kod)
-                    return f.grid()->model()->data(f.grid()->model()->index(f.grid()->model()->viewRow(i), 1),
-                                                   Qt::BackgroundRole).value<QColor>();
+                    return f.grid()
+                        ->model()
+                        ->data(f.grid()->model()->index(f.grid()->model()->viewRow(i), 1), Qt::BackgroundRole)
+                        .value<QColor>();
             return QColor();
         };
-        QCOMPARE(arka(A), QColor(Qt::white));             // percentage campaign
-        QCOMPARE(arka(E), QColor(10, 200, 30));           // net-price campaign with colour 2
+        QCOMPARE(arka(A), QColor(Qt::white));   // percentage campaign
+        QCOMPARE(arka(E), QColor(10, 200, 30)); // net-price campaign with colour 2
         QVERIFY(!arka(B).isValid());
     }
 
@@ -232,7 +239,7 @@ private Q_SLOTS:
         const int onay = f.grid()->column(QStringLiteral("grdv_spt_onay"))->logicalIndex();
         f.grid()->setFocusedRow(f.satir(a));
         QVERIFY(m->setData(m->index(f.satir(a), onay), Qt::Checked, Qt::CheckStateRole));
-        QCOMPARE(f.secililer(), QStringList());  // not yet posted
+        QCOMPARE(f.secililer(), QStringList()); // not yet posted
         if (sayfadanCik) {
             f.main->showSheet(QStringLiteral("tabArama"));
             QCOMPARE(f.secililer(), QStringList{A});
@@ -241,7 +248,11 @@ private Q_SLOTS:
         f.grid()->setFocusedRow(f.satir(b));
         QTRY_COMPARE(f.secililer(), QStringList{A});
         QCOMPARE(f.odaktakiAnahtar(), b);
-        QCOMPARE(f.grid()->result()->at(f.satir(a), f.grid()->result()->columnIndex(QStringLiteral("sp_onay"))).toInt(), 1);
+        QCOMPARE(f.grid()
+                     ->result()
+                     ->at(f.satir(a), f.grid()->result()->columnIndex(QStringLiteral("sp_onay")))
+                     .toInt(),
+                 1);
     }
 
     // Ticking one row after another with the mouse: the press on the second
@@ -256,14 +267,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
         GridTreeView* v = f.grid()->tableView();
         const int onay = f.grid()->column(QStringLiteral("grdv_spt_onay"))->logicalIndex();
-        const auto hucre = [&](int viewRow) { return v->visualRect(f.grid()->model()->index(viewRow, onay)).center(); };
+        const auto hucre = [&](int viewRow) {
+            return v->visualRect(f.grid()->model()->index(viewRow, onay)).center();
+        };
         for (int row : {0, 1}) {
             QTest::mousePress(v->viewport(), Qt::LeftButton, {}, hucre(row));
-            QCoreApplication::processEvents();  // the events of a real click arrive one by one
+            QCoreApplication::processEvents(); // the events of a real click arrive one by one
             QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, hucre(row));
             QCoreApplication::processEvents();
         }
-        f.main->showSheet(QStringLiteral("tabArama"));  // leaving the sheet writes what is left
+        f.main->showSheet(QStringLiteral("tabArama")); // leaving the sheet writes what is left
         QTRY_COMPARE(f.secililer(), sirali({A, B}));
     }
 
@@ -340,12 +353,14 @@ private Q_SLOTS:
         f.w<QPushButton>("btnSepetSil")->click();
         QCOMPARE(f.msg.questions, QStringList{QStringLiteral("Sepet silinecektir,Eminmisiniz?")});
         QStringList kalan;
-        for (const QVariant& v : sutun(f.kf.db().execute(QStringLiteral("SELECT stok_kodu FROM tb_sepet WHERE "
-                                                                         "cari_kodu = 'TB01' ORDER BY stok_kodu"), {}),
-                                       QStringLiteral("stok_kodu")))
+        for (const QVariant& v :
+             sutun(f.kf.db().execute(QStringLiteral("SELECT stok_kodu FROM tb_sepet WHERE "
+                                                    "cari_kodu = 'TB01' ORDER BY stok_kodu"),
+                                     {}),
+                   QStringLiteral("stok_kodu")))
             kalan << v.toString();
         QTEST(kalan, "kalan");
-        QCOMPARE(f.grid()->rowCount(), 0);  // what the scope showed is gone
+        QCOMPARE(f.grid()->rowCount(), 0); // what the scope showed is gone
     }
 
     // A double-click opens the add dialog for the row, except on an
@@ -363,8 +378,14 @@ private Q_SLOTS:
         SepetFrame f;
         const qint64 a = satirEkle(f.kf, QStringLiteral("TB01"), A, 1, bayi1);
         f.goster();
-        QVERIFY(f.grid()->result()->at(f.satir(a), f.grid()->result()->columnIndex(QStringLiteral("muadil"))).toInt() > 0);
-        QCOMPARE(f.grid()->result()->at(f.satir(a), f.grid()->result()->columnIndex(QStringLiteral("IMG"))).toString(),
+        QVERIFY(f.grid()
+                    ->result()
+                    ->at(f.satir(a), f.grid()->result()->columnIndex(QStringLiteral("muadil")))
+                    .toInt() > 0);
+        QCOMPARE(f.grid()
+                     ->result()
+                     ->at(f.satir(a), f.grid()->result()->columnIndex(QStringLiteral("IMG")))
+                     .toString(),
                  QStringLiteral("1"));
         Q_EMIT f.grid()->cellDoubleClicked(f.satir(a), f.grid()->column(kolon));
         QTEST(f.cagrilar, "cagrilar");
@@ -403,12 +424,15 @@ private Q_SLOTS:
 
         kod->setText(QStringLiteral("TB02"));
         dlg.txtyeniCariKodExit();
-        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("txtyeniCariisim"))->text(), QStringLiteral("DÜZ BAYİ"));
+        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("txtyeniCariisim"))->text(),
+                 QStringLiteral("DÜZ BAYİ"));
         msg.answer(true);
         evet->click();
-        QCOMPARE(msg.questions, QStringList{QStringLiteral("Seçili ürünleri seçilen Cariye aktarılacak eminmisiniz !!...")});
+        QCOMPARE(msg.questions,
+                 QStringList{QStringLiteral("Seçili ürünleri seçilen Cariye aktarılacak eminmisiniz !!...")});
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(sepetTablosu(kf), (QStringList{QStringLiteral("TB01|%1|1|0").arg(C), QStringLiteral("TB02|%1|5|0").arg(A)}));
+        QCOMPARE(sepetTablosu(kf),
+                 (QStringList{QStringLiteral("TB01|%1|1|0").arg(C), QStringLiteral("TB02|%1|5|0").arg(A)}));
     }
 
     void transferDialogLeavesAnUnknownCodeUnnamed() {
@@ -430,7 +454,7 @@ private Q_SLOTS:
         satirEkle(f.kf, QStringLiteral("TB01"), A, 1, plasiyer);
         f.goster();
         f.kapsamSec(0);
-        QCOMPARE(f.grid()->rowCount(), 0);  // none of the dealer's own
+        QCOMPARE(f.grid()->rowCount(), 0); // none of the dealer's own
         QVERIFY(f.sayfa->SepetDoluMu());
         QCOMPARE(f.w<TRadioGroup>("rdoSepet")->itemIndex(), 1);
         QCOMPARE(f.grid()->rowCount(), 1);
@@ -444,14 +468,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("tip");
         QTest::addColumn<QString>("eylem");
         QTest::addColumn<QStringList>("cagrilar");
-        const QStringList pls{QStringLiteral("rehber:%1").arg(int(rbPlsAcikSepet)), QStringLiteral("musteri:TB02")};
+        const QStringList pls{QStringLiteral("rehber:%1").arg(int(rbPlsAcikSepet)),
+                              QStringLiteral("musteri:TB02")};
         QTest::newRow("representative, own open baskets") << 1 << "ackSepetSecim" << pls;
         QTest::newRow("representative, customers' open baskets")
             << 1 << "ackMusteriSepetSecim"
-            << QStringList{QStringLiteral("rehber:%1").arg(int(rbMusteriAcikSepet)), QStringLiteral("musteri:TB02")};
+            << QStringList{QStringLiteral("rehber:%1").arg(int(rbMusteriAcikSepet)),
+                           QStringLiteral("musteri:TB02")};
         QTest::newRow("staff, every open basket")
             << 2 << "ackTumSepetSecim"
-            << QStringList{QStringLiteral("rehber:%1").arg(int(rbTumAcikSepet)), QStringLiteral("musteri:TB02")};
+            << QStringList{QStringLiteral("rehber:%1").arg(int(rbTumAcikSepet)),
+                           QStringLiteral("musteri:TB02")};
         QTest::newRow("customer may not") << 0 << "ackSepetSecim" << QStringList();
         QTest::newRow("staff may not use the representative's") << 2 << "ackSepetSecim" << QStringList();
     }
@@ -468,7 +495,7 @@ private Q_SLOTS:
         if (f.cagrilar.isEmpty())
             return;
         QCOMPARE(f.main->workArea()->currentWidget(), static_cast<QWidget*>(f.sayfa));
-        QCOMPARE(f.grid()->rowCount(), 1);  // TB02's basket
+        QCOMPARE(f.grid()->rowCount(), 1); // TB02's basket
         if (eylem == QLatin1String("ackSepetSecim")) {
             // The user's code travels as a parameter, not pasted into the text.
             QCOMPARE(f.sonKisitlar.size(), 1);
@@ -501,10 +528,12 @@ private Q_SLOTS:
     void orderLineUpdateWritesOrReportsFailure() {
         QFETCH(bool, varOlan);
         KatalogFixture kf;
-        kf.sql(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, cari_kodu, stok_kodu, miktar, brutfiyat, ISK1) "
-                              "VALUES (100001, 'TB01', :K, 3, 500, 10)"),
+        kf.sql(QStringLiteral(
+                   "INSERT INTO tb_siparisdetay (siparis_no, cari_kodu, stok_kodu, miktar, brutfiyat, ISK1) "
+                   "VALUES (100001, 'TB01', :K, 3, 500, 10)"),
                {{QStringLiteral("K"), A}});
-        const qint64 key = kf.t().scalar(QStringLiteral("SELECT MAX(inckeyno) FROM tb_siparisdetay")).toLongLong();
+        const qint64 key =
+            kf.t().scalar(QStringLiteral("SELECT MAX(inckeyno) FROM tb_siparisdetay")).toLongLong();
         ScriptedMessenger msg;
         TfrmSepetStokGuncel dlg(kf.db());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Stok Güncelleme"));
@@ -515,9 +544,9 @@ private Q_SLOTS:
         dlg.findChild<QSpinBox*>(QStringLiteral("numMiktar"))->setValue(8);
         dlg.findChild<QSpinBox*>(QStringLiteral("numISK2"))->setValue(5);
         dlg.findChild<QPushButton*>(QStringLiteral("btnGuncelle"))->click();
-        const db::ResultSet r =
-            kf.db().execute(QStringLiteral("SELECT miktar, ISK1, ISK2 FROM tb_siparisdetay WHERE inckeyno = :K"),
-                            {{QStringLiteral("K"), db::ParamType::Integer, db::ParamDir::Input, key}});
+        const db::ResultSet r = kf.db().execute(
+            QStringLiteral("SELECT miktar, ISK1, ISK2 FROM tb_siparisdetay WHERE inckeyno = :K"),
+            {{QStringLiteral("K"), db::ParamType::Integer, db::ParamDir::Input, key}});
         if (varOlan) {
             QCOMPARE(dlg.result(), int(QDialog::Accepted));
             QVERIFY(msg.messages.isEmpty());

@@ -14,8 +14,8 @@ using db::ParamType;
 
 SepetKapsami SepetKapsami::kullanicidan(const TProgramUser& user, bool tumu) {
     // An unset code is the empty text, never NULL: a NULL would match no row.
-    return {user.CariKodu, user.Plasiyermi, user.PlasiyerKodu.isNull() ? QStringLiteral("") : user.PlasiyerKodu,
-            user.TerninalNo, tumu};
+    return {user.CariKodu, user.Plasiyermi,
+            user.PlasiyerKodu.isNull() ? QStringLiteral("") : user.PlasiyerKodu, user.TerninalNo, tumu};
 }
 
 SepetSorgulari::SepetSorgulari(db::Database& dbSirket)
@@ -39,9 +39,15 @@ void SepetSorgulari::ac(const SepetKapsami& k) {
     m_sp->open();
 }
 
-db::ResultSetPtr SepetSorgulari::sonuc() const { return m_sp->result(); }
-bool SepetSorgulari::acik() const { return m_sp->isOpen(); }
-bool SepetSorgulari::bos() const { return !m_sp->isOpen() || m_sp->isEmpty(); }
+db::ResultSetPtr SepetSorgulari::sonuc() const {
+    return m_sp->result();
+}
+bool SepetSorgulari::acik() const {
+    return m_sp->isOpen();
+}
+bool SepetSorgulari::bos() const {
+    return !m_sp->isOpen() || m_sp->isEmpty();
+}
 
 SepetToplamlari SepetSorgulari::toplamlar() const {
     SepetToplamlari t;
@@ -62,7 +68,8 @@ void SepetSorgulari::onayYaz(qint64 incKeyNo, int onay) {
 void SepetSorgulari::tumunuSec(const SepetKapsami& k, bool onay) {
     QStringList sql{QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu")};
     if (!k.tumu)
-        sql << QStringLiteral("and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no");
+        sql << QStringLiteral(
+            "and plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no");
     db::Query q(m_db);
     q.setSql(sql);
     q.setParam(QStringLiteral("onay"), ParamType::Integer, onay ? 1 : 0);
@@ -82,7 +89,8 @@ void SepetSorgulari::satirSil(qint64 incKeyNo) {
 }
 
 void SepetSorgulari::sepetSil(const SepetKapsami& k) {
-    db::Query q(m_db, QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
+    db::Query q(m_db,
+                QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
     q.setParam(QStringLiteral("CARIKOD"), ParamType::String, k.cariKodu);
     q.setParam(QStringLiteral("PLASIYERMI"), ParamType::String, k.plasiyermi);
     q.setParam(QStringLiteral("PLASIYERKODU"), ParamType::String, k.plasiyerKodu);
@@ -91,7 +99,8 @@ void SepetSorgulari::sepetSil(const SepetKapsami& k) {
     q.execute();
 }
 
-std::optional<SepetSorgulari::Cari> SepetSorgulari::cariBul(const QString& cariKod, const QString& cariPlasiyerKodu) {
+std::optional<SepetSorgulari::Cari> SepetSorgulari::cariBul(const QString& cariKod,
+                                                            const QString& cariPlasiyerKodu) {
     db::Query q(m_db);
     QStringList sql{QStringLiteral("SELECT CARI_KOD,CARI_ISIM FROM TB_CARISABIT WHERE CARI_KOD=:CARIKOD")};
     if (!cariPlasiyerKodu.isEmpty())
@@ -103,12 +112,14 @@ std::optional<SepetSorgulari::Cari> SepetSorgulari::cariBul(const QString& cariK
     q.open();
     if (q.isEmpty())
         return std::nullopt;
-    return Cari{q.fieldByName(QStringLiteral("CARI_KOD")).asString(), q.fieldByName(QStringLiteral("CARI_ISIM")).asString()};
+    return Cari{q.fieldByName(QStringLiteral("CARI_KOD")).asString(),
+                q.fieldByName(QStringLiteral("CARI_ISIM")).asString()};
 }
 
-void SepetSorgulari::cariDegistir(const QString& eskiCariKod, const QString& yeniCariKod, const QString& plasiyerKodu,
-                                  bool tumSepet) {
-    db::Query q(m_db, QStringLiteral("EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"));
+void SepetSorgulari::cariDegistir(const QString& eskiCariKod, const QString& yeniCariKod,
+                                  const QString& plasiyerKodu, bool tumSepet) {
+    db::Query q(m_db,
+                QStringLiteral("EXEC ap_SepetCariDegisim :EskiCariKod,:YeniCariKod,:PLASIYERKODU,:TumSepet"));
     q.setParam(QStringLiteral("EskiCariKod"), ParamType::String, eskiCariKod);
     q.setParam(QStringLiteral("YeniCariKod"), ParamType::String, yeniCariKod);
     q.setParam(QStringLiteral("PLASIYERKODU"), ParamType::String, plasiyerKodu);
@@ -122,14 +133,15 @@ void SepetSorgulari::siparisSatiriGuncelle(qint64 incKeyNo, double miktar, const
         tx.emplace(m_db);
     db::Query q(m_db);
     q.setSql(QStringList{QStringLiteral("update  tb_siparisdetay set"), QStringLiteral("miktar=:miktar,"),
-                         QStringLiteral("ISK1 =:ISK1,"), QStringLiteral("ISK2 =:ISK2,"), QStringLiteral("ISK3 =:ISK3,"),
-                         QStringLiteral("ISK4 =:ISK4,"), QStringLiteral("ISK5 =:ISK5,"), QStringLiteral("ISK6 =:ISK6"),
+                         QStringLiteral("ISK1 =:ISK1,"), QStringLiteral("ISK2 =:ISK2,"),
+                         QStringLiteral("ISK3 =:ISK3,"), QStringLiteral("ISK4 =:ISK4,"),
+                         QStringLiteral("ISK5 =:ISK5,"), QStringLiteral("ISK6 =:ISK6"),
                          QStringLiteral("where"), QStringLiteral("inckeyno =:inckeyno")});
     q.setParam(QStringLiteral("miktar"), ParamType::Float, miktar);
     for (int i = 0; i < 6; ++i)
         q.setParam(QStringLiteral("ISK%1").arg(i + 1), ParamType::Float, isk[size_t(i)]);
     q.setParam(QStringLiteral("inckeyno"), ParamType::Integer, incKeyNo);
-    if (q.execute() == 0)  // the line is gone: nothing was written
+    if (q.execute() == 0) // the line is gone: nothing was written
         throw db::DbError(QStringLiteral("Sipariş satırı bulunamadı: %1").arg(incKeyNo));
     if (tx)
         tx->commit();

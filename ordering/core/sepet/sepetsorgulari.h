@@ -29,10 +29,10 @@ struct SepetKapsami {
 
 // The basket's totals, as ap_Sepet's output parameters give them.
 struct SepetToplamlari {
-    double brutTutar = 0;   // @BRUTTUTAR
-    double satirIsk = 0;    // @SATIRISK
-    double toplamIsk = 0;   // @TOPLAMISK
-    double kdv = 0;         // @KDV
+    double brutTutar = 0; // @BRUTTUTAR
+    double satirIsk = 0;  // @SATIRISK
+    double toplamIsk = 0; // @TOPLAMISK
+    double kdv = 0;       // @KDV
     double araToplam() const { return brutTutar - toplamIsk; }
     double genelToplam() const { return brutTutar - toplamIsk + kdv; }
 };
@@ -69,7 +69,8 @@ public:
     };
     std::optional<Cari> cariBul(const QString& cariKod, const QString& cariPlasiyerKodu);
     // Moves the selected rows of the scope to another customer.
-    void cariDegistir(const QString& eskiCariKod, const QString& yeniCariKod, const QString& plasiyerKodu, bool tumSepet);
+    void cariDegistir(const QString& eskiCariKod, const QString& yeniCariKod, const QString& plasiyerKodu,
+                      bool tumSepet);
 
     // One line of a saved order: quantity and the six discounts, in a
     // transaction of its own unless the caller holds one. Throws on failure

@@ -25,9 +25,10 @@ QLineEdit* alan(const char* name, QWidget* parent) {
 } // namespace
 
 TfrmSepetCariDegistirme::TfrmSepetCariDegistirme(sepet::SepetSorgulari& sorgular, const TProgramUser& user,
-                                                 const QString& cariKod, const QString& cariIsim, bool tumSepet,
-                                                 QWidget* parent)
-    : QDialog(parent, Qt::Tool), m_sorgular(sorgular), m_user(user), m_eskiCariKod(cariKod), m_tumSepet(tumSepet) {
+                                                 const QString& cariKod, const QString& cariIsim,
+                                                 bool tumSepet, QWidget* parent)
+    : QDialog(parent, Qt::Tool), m_sorgular(sorgular), m_user(user), m_eskiCariKod(cariKod),
+      m_tumSepet(tumSepet) {
     setObjectName(QStringLiteral("TfrmSepetCariDegistirme"));
     setWindowTitle(QStringLiteral("Sepette seçili ürünleri Farklı Cariye Aktarma"));
     auto* lay = new QVBoxLayout(this);
@@ -76,7 +77,8 @@ TfrmSepetCariDegistirme::TfrmSepetCariDegistirme(sepet::SepetSorgulari& sorgular
     connect(m_btnRehber, &QPushButton::clicked, this, &TfrmSepetCariDegistirme::btnRehberClick);
     connect(m_btnEvet, &QPushButton::clicked, this, &TfrmSepetCariDegistirme::btnEvetClick);
     connect(m_btnIptal, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_txtyeniCariKod, &QLineEdit::editingFinished, this, &TfrmSepetCariDegistirme::txtyeniCariKodExit);
+    connect(m_txtyeniCariKod, &QLineEdit::editingFinished, this,
+            &TfrmSepetCariDegistirme::txtyeniCariKodExit);
     m_txtyeniCariKod->setFocus();
 }
 

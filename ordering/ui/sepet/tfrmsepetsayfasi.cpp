@@ -189,14 +189,17 @@ void TfrmSepetSayfasi::buildGrid() {
     };
     simgeler("grdSepetViewResim", katalog::resimVarKolonSimgeleri());
     simgeler("grdv_spt_Muadil", katalog::muadilKolonSimgeleri(false));
-    for (const char* k : {"grdv_Spt_stokdurum", "grdv_Spt_stokdurum1", "grdv_Spt_stokdurum2", "grdv_Spt_stokdurum3"})
+    for (const char* k :
+         {"grdv_Spt_stokdurum", "grdv_Spt_stokdurum1", "grdv_Spt_stokdurum2", "grdv_Spt_stokdurum3"})
         simgeler(k, katalog::stokDurumKolonSimgeleri());
     simgeler("grdSepetViewFabrikaStok", katalog::fabrikaStokKolonSimgeleri());
     ToplamEkle(m_grid, QStringLiteral("stok_kodu"), QString(), grid::skCount, QString());
-    ToplamEkle(m_grid, QStringLiteral("miktar"), QStringLiteral("T.Miktar"), grid::skSum, QStringLiteral("#,##0."));
+    ToplamEkle(m_grid, QStringLiteral("miktar"), QStringLiteral("T.Miktar"), grid::skSum,
+               QStringLiteral("#,##0."));
 
     // Balance cells as the search paints them.
-    for (const char* kolon : {"Grdv_Spt_Bakiye", "Grdv_Spt_Bakiye1", "Grdv_Spt_Bakiye2", "Grdv_Spt_Bakiye3"}) {
+    for (const char* kolon :
+         {"Grdv_Spt_Bakiye", "Grdv_Spt_Bakiye1", "Grdv_Spt_Bakiye2", "Grdv_Spt_Bakiye3"}) {
         GridColumn* c = m_grid->column(QLatin1String(kolon));
         c->setCellStyle([c](const GridRow& r) {
             const katalog::HucreRengi renk = katalog::bakiyeRengi(r.value(c->fieldName()));
@@ -210,12 +213,14 @@ void TfrmSepetSayfasi::buildGrid() {
     // Hints: stock states and equivalents as the search words them; the
     // factory column asks the supplier stock text once per row.
     m_grid->column(QStringLiteral("grdv_Spt_stokdurum"))->setHint([this](const GridRow& r) {
-        return katalog::stokDurumIpucu(r.value(m_grid->column(QStringLiteral("grdv_Spt_stokdurum"))->fieldName()).toString(),
-                                       QStringLiteral("Arayınız"));
+        return katalog::stokDurumIpucu(
+            r.value(m_grid->column(QStringLiteral("grdv_Spt_stokdurum"))->fieldName()).toString(),
+            QStringLiteral("Arayınız"));
     });
     m_grid->column(QStringLiteral("grdv_spt_Muadil"))->setHint([this](const GridRow& r) {
-        return katalog::muadilIpucu(r.value(m_grid->column(QStringLiteral("grdv_spt_Muadil"))->fieldName()).toInt(),
-                                    m_b.props && m_b.props->MuadilVarYok);
+        return katalog::muadilIpucu(
+            r.value(m_grid->column(QStringLiteral("grdv_spt_Muadil"))->fieldName()).toInt(),
+            m_b.props && m_b.props->MuadilVarYok);
     });
     auto onbellek = std::make_shared<QHash<QString, QString>>();
     m_grid->column(QStringLiteral("grdSepetViewFabrikaStok"))->setHint([this, onbellek](const GridRow& r) {
@@ -229,7 +234,7 @@ void TfrmSepetSayfasi::buildGrid() {
         try {
             metin = StokSorgulari(m_main.dataModule().dbSirket).tedarikciStokMetni(kod, m_user.isPlasiyer());
         } catch (const std::exception&) {
-            return QString();  // a hint never interrupts the user
+            return QString(); // a hint never interrupts the user
         }
         onbellek->insert(kod, metin);
         return metin;
@@ -269,13 +274,14 @@ void TfrmSepetSayfasi::buildGrid() {
     });
 
     connect(m_grid, &GridView::cellDoubleClicked, this, &TfrmSepetSayfasi::grdSepetViewCellDblClick);
-    connect(m_grid, &GridView::valueEdited, this, [this](int row, const QString& field, const QVariant& value) {
-        if (field.compare(QLatin1String("sp_onay"), Qt::CaseInsensitive) != 0)
-            return;
-        const qint64 key = satirAnahtari(row);
-        if (key >= 0)
-            m_bekleyenOnay.insert(key, value.toBool() || value.toInt() == 1 ? 1 : 0);
-    });
+    connect(m_grid, &GridView::valueEdited, this,
+            [this](int row, const QString& field, const QVariant& value) {
+                if (field.compare(QLatin1String("sp_onay"), Qt::CaseInsensitive) != 0)
+                    return;
+                const qint64 key = satirAnahtari(row);
+                if (key >= 0)
+                    m_bekleyenOnay.insert(key, value.toBool() || value.toInt() == 1 ? 1 : 0);
+            });
     // A tick is written when the focused cell moves on (grdSepetViewFocusedItemChanged).
     // A mouse press moves it before the click is over: the writing (which
     // reopens the rows) waits for the release, so the click still ticks.
@@ -395,9 +401,12 @@ void TfrmSepetSayfasi::buildMenu() {
         m_menu->addAction(a);
         oge.insert(QLatin1String(o.name), a);
     }
-    connect(oge.value(QStringLiteral("SattrSil1")), &QAction::triggered, this, &TfrmSepetSayfasi::SattrSil1Click);
-    connect(oge.value(QStringLiteral("MiktarDeitir1")), &QAction::triggered, this, &TfrmSepetSayfasi::MiktarDeitir1Click);
-    connect(oge.value(QStringLiteral("mnItemSepet_Excel")), &QAction::triggered, this, [this] { SaveToExcel(m_grid); });
+    connect(oge.value(QStringLiteral("SattrSil1")), &QAction::triggered, this,
+            &TfrmSepetSayfasi::SattrSil1Click);
+    connect(oge.value(QStringLiteral("MiktarDeitir1")), &QAction::triggered, this,
+            &TfrmSepetSayfasi::MiktarDeitir1Click);
+    connect(oge.value(QStringLiteral("mnItemSepet_Excel")), &QAction::triggered, this,
+            [this] { SaveToExcel(m_grid); });
     connect(oge.value(QStringLiteral("mnSepetStokKoduKopyala")), &QAction::triggered, this, [this] {
         const int row = m_grid->focusedRow();
         if (row >= 0)
@@ -413,7 +422,8 @@ void TfrmSepetSayfasi::buildMenu() {
     });
     QWidget* v = m_grid->tableView();
     v->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& pos) { m_menu->popup(v->mapToGlobal(pos)); });
+    connect(v, &QWidget::customContextMenuRequested, this,
+            [this, v](const QPoint& pos) { m_menu->popup(v->mapToGlobal(pos)); });
 }
 
 void TfrmSepetSayfasi::connectShortcuts() {
@@ -427,9 +437,13 @@ void TfrmSepetSayfasi::connectShortcuts() {
             connect(a, &QAction::triggered, this, isleyici);
 }
 
-bool TfrmSepetSayfasi::girisYapildi() const { return m_flags.girisYapildi; }
+bool TfrmSepetSayfasi::girisYapildi() const {
+    return m_flags.girisYapildi;
+}
 
-bool TfrmSepetSayfasi::sepetDolu() const { return m_sorgular.acik() && !m_sorgular.bos(); }
+bool TfrmSepetSayfasi::sepetDolu() const {
+    return m_sorgular.acik() && !m_sorgular.bos();
+}
 
 sepet::SepetKapsami TfrmSepetSayfasi::kapsam() const {
     return sepet::SepetKapsami::kullanicidan(m_user, m_rdoSepet->itemIndex() == 1);
@@ -450,7 +464,8 @@ qint64 TfrmSepetSayfasi::satirAnahtari(int row) const {
 }
 
 void TfrmSepetSayfasi::actSepetAltBosaltExecute() {
-    for (QLineEdit* e : {m_numBrutTutar, m_numIskonto, m_numSatirIskTutar, m_numAraToplam, m_numKDV, m_numGenelToplam})
+    for (QLineEdit* e :
+         {m_numBrutTutar, m_numIskonto, m_numSatirIskTutar, m_numAraToplam, m_numKDV, m_numGenelToplam})
         tutarYaz(e, 0);
 }
 
@@ -519,7 +534,7 @@ bool TfrmSepetSayfasi::SepetDoluMu() {
     try {
         actSepetOpenExecute();
         if (m_rdoSepet->itemIndex() != 1)
-            m_rdoSepet->setItemIndex(1);  // the scope change reopens the basket
+            m_rdoSepet->setItemIndex(1); // the scope change reopens the basket
         return sepetDolu();
     } catch (...) {
         return false;
@@ -544,7 +559,7 @@ void TfrmSepetSayfasi::chkSepetOnayClick() {
     const bool secili = m_chkSepetOnay->isChecked();
     if (!sepetDolu()) {
         const QSignalBlocker b(m_chkSepetOnay);
-        m_chkSepetOnay->setChecked(!secili);  // nothing to change: the box stays as it was
+        m_chkSepetOnay->setChecked(!secili); // nothing to change: the box stays as it was
         return;
     }
     m_chkSepetOnay->setText(secili ? QStringLiteral("Tümünü Seç") : QStringLiteral("Tümünü Boşalt"));
@@ -560,7 +575,7 @@ void TfrmSepetSayfasi::chkSepetOnayClick() {
 
 void TfrmSepetSayfasi::rdoSepetClick() {
     if (!m_bekleyenOnay.isEmpty())
-        spSepetPost();  // writes the ticks, then reopens in the new scope
+        spSepetPost(); // writes the ticks, then reopens in the new scope
     else
         actSepetOpenExecute();
 }
@@ -614,9 +629,11 @@ void TfrmSepetSayfasi::grdSepetViewCellDblClick(int row, GridColumn* column) {
         }
         return;
     }
-    if (ad == QLatin1String("grdSepetViewResim") && satirDegeri(row, column->fieldName()) == QLatin1String("1")) {
+    if (ad == QLatin1String("grdSepetViewResim") &&
+        satirDegeri(row, column->fieldName()) == QLatin1String("1")) {
         if (m_b.resimGoster)
-            m_b.resimGoster(satirDegeri(row, QStringLiteral("stok_kodu")), satirDegeri(row, QStringLiteral("STOK_ADI")));
+            m_b.resimGoster(satirDegeri(row, QStringLiteral("stok_kodu")),
+                            satirDegeri(row, QStringLiteral("STOK_ADI")));
         return;
     }
     if (!sepetDolu() || !m_b.siparisEkle)
@@ -637,8 +654,9 @@ void TfrmSepetSayfasi::mmSeciliurunleriFarkliCariyeaktarClick() {
     } else {
         TfrmSepetCariDegistirme dlg(m_sorgular, m_user, m_user.CariKodu, m_user.Cariisim, tumSepet, this);
         dlg.setRehber([this](TRehberListType tur, const QList<rehber::RehberKisit>& kisitlar) {
-            return m_b.rehber ? m_b.rehber(tur, kisitlar)
-                              : TRehber::RehberCreate(m_main.dataModule().dbSirket, tur, false, kisitlar, this);
+            return m_b.rehber
+                       ? m_b.rehber(tur, kisitlar)
+                       : TRehber::RehberCreate(m_main.dataModule().dbSirket, tur, false, kisitlar, this);
         });
         dlg.exec();
     }
@@ -646,8 +664,9 @@ void TfrmSepetSayfasi::mmSeciliurunleriFarkliCariyeaktarClick() {
 }
 
 void TfrmSepetSayfasi::aciksepeteGec(TRehberListType tur, const QList<rehber::RehberKisit>& kisitlar) {
-    const QString kod = m_b.rehber ? m_b.rehber(tur, kisitlar)
-                                   : TRehber::RehberCreate(m_main.dataModule().dbSirket, tur, false, kisitlar, this);
+    const QString kod = m_b.rehber
+                            ? m_b.rehber(tur, kisitlar)
+                            : TRehber::RehberCreate(m_main.dataModule().dbSirket, tur, false, kisitlar, this);
     if (kod.trimmed().isEmpty())
         return;
     if (!m_b.musteriYukle || !m_b.musteriYukle(kod.trimmed()))
@@ -662,7 +681,8 @@ void TfrmSepetSayfasi::ackMusteriSepetSecimExecute() {
 
 void TfrmSepetSayfasi::ackSepetSecimExecute() {
     if (girisYapildi() && m_user.KullaniciTipi == 1)
-        aciksepeteGec(rbPlsAcikSepet, {rehber::RehberKisit::deger(QStringLiteral("and plasiyer_kodu="), m_user.KullaniciKodu)});
+        aciksepeteGec(rbPlsAcikSepet, {rehber::RehberKisit::deger(QStringLiteral("and plasiyer_kodu="),
+                                                                  m_user.KullaniciKodu)});
 }
 
 void TfrmSepetSayfasi::ackTumSepetSecimExecute() {
@@ -705,7 +725,8 @@ bool TfrmSepetSayfasi::eventFilter(QObject* watched, QEvent* e) {
         m_basili = false;
         if (m_birakinca) {
             m_birakinca = false;
-            QTimer::singleShot(0, this, &TfrmSepetSayfasi::spSepetPost);  // after the view has taken the release
+            QTimer::singleShot(0, this,
+                               &TfrmSepetSayfasi::spSepetPost); // after the view has taken the release
         }
     }
     return WorkSheet::eventFilter(watched, e);

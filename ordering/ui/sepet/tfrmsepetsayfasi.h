@@ -121,7 +121,7 @@ private:
     TProgramUser& m_user;
     SessionFlags& m_flags;
     sepet::SepetSorgulari m_sorgular;
-    QHash<qint64, int> m_bekleyenOnay;  // row key -> tick made in the grid, not yet written
+    QHash<qint64, int> m_bekleyenOnay; // row key -> tick made in the grid, not yet written
 
     QHBoxLayout* m_satir = nullptr;
     QWidget* m_solPanel = nullptr;
@@ -142,6 +142,6 @@ private:
     GridCellStyle* m_styleKampanya = nullptr;
     GridCellStyle* m_styleRenk[3] = {};
     bool m_aciliyor = false;
-    bool m_basili = false;     // a mouse button is down on the rows
-    bool m_birakinca = false;  // write the ticks once it is released
+    bool m_basili = false;    // a mouse button is down on the rows
+    bool m_birakinca = false; // write the ticks once it is released
 };

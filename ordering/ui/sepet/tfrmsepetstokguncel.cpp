@@ -82,8 +82,8 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(db::Database& dbSirket, QWidget* parent
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmSepetStokGuncel::setUrun(const QString& stokKodu, const QString& stokAdi, double brutFiat, double stokBakiye,
-                                  double koliAdedi) {
+void TfrmSepetStokGuncel::setUrun(const QString& stokKodu, const QString& stokAdi, double brutFiat,
+                                  double stokBakiye, double koliAdedi) {
     static const DisplayFormat tutar(QStringLiteral(",0.00;-,0.00"));
     static const DisplayFormat tam(QStringLiteral(",0.;-,0."));
     m_edtStokKodu->setText(stokKodu);
@@ -93,14 +93,18 @@ void TfrmSepetStokGuncel::setUrun(const QString& stokKodu, const QString& stokAd
     m_numKoliAdedi->setText(tam.format(koliAdedi));
 }
 
-void TfrmSepetStokGuncel::setMiktar(double miktar) { m_numMiktar->setValue(qRound(miktar)); }
+void TfrmSepetStokGuncel::setMiktar(double miktar) {
+    m_numMiktar->setValue(qRound(miktar));
+}
 
 void TfrmSepetStokGuncel::setIskonto(int sira, double oran) {
     if (sira >= 1 && sira <= 6)
         m_numISK[size_t(sira - 1)]->setValue(qRound(oran));
 }
 
-double TfrmSepetStokGuncel::miktar() const { return m_numMiktar->value(); }
+double TfrmSepetStokGuncel::miktar() const {
+    return m_numMiktar->value();
+}
 
 double TfrmSepetStokGuncel::iskonto(int sira) const {
     return sira >= 1 && sira <= 6 ? m_numISK[size_t(sira - 1)]->value() : 0.0;
@@ -114,7 +118,7 @@ void TfrmSepetStokGuncel::btnGuncelleClick() {
         sepet::SepetSorgulari(m_db).siparisSatiriGuncelle(fIncKeyNo, miktar(), isk);
     } catch (const std::exception&) {
         UyariGoster(QStringLiteral("İşlem Tamamlanamadı.."), uyDikkat);
-        reject();  // the line is as it was: the opener must not take it as written
+        reject(); // the line is as it was: the opener must not take it as written
         return;
     }
     accept();

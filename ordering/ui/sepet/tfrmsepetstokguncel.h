@@ -19,9 +19,10 @@ public:
 
     qint64 fIncKeyNo = 0;
 
-    void setUrun(const QString& stokKodu, const QString& stokAdi, double brutFiat, double stokBakiye, double koliAdedi);
+    void setUrun(const QString& stokKodu, const QString& stokAdi, double brutFiat, double stokBakiye,
+                 double koliAdedi);
     void setMiktar(double miktar);
-    void setIskonto(int sira, double oran);  // sira 1..6
+    void setIskonto(int sira, double oran); // sira 1..6
     double miktar() const;
     double iskonto(int sira) const;
 
