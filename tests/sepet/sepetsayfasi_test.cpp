@@ -280,6 +280,33 @@ private Q_SLOTS:
         QTRY_COMPARE(f.secililer(), sirali({A, B}));
     }
 
+    // A double-click on another row right after a tick opens the add dialog
+    // for that row, and the tick is written.
+    void doubleClickRightAfterATick() {
+        SepetFrame f;
+        satirEkle(f.kf, QStringLiteral("TB01"), A, 1, bayi1, 0);
+        satirEkle(f.kf, QStringLiteral("TB01"), B, 1, bayi1, 0);
+        f.main->show();
+        f.goster();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+        GridTreeView* v = f.grid()->tableView();
+        const auto hucre = [&](int viewRow, const char* kolon) {
+            const int c = f.grid()->column(QLatin1String(kolon))->logicalIndex();
+            return v->visualRect(f.grid()->model()->index(viewRow, c)).center();
+        };
+        const QPoint kutu = hucre(0, "grdv_spt_onay"), kod = hucre(1, "grdv_Spt_StokKodu");
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, kutu);
+        QCoreApplication::processEvents();
+        QTest::mousePress(v->viewport(), Qt::LeftButton, {}, kod);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, kod);
+        QCoreApplication::processEvents();
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, kod);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(f.cagrilar, QStringList{u"ekle:" + B + u"|sepet"});
+        QCOMPARE(f.secililer(), QStringList{A});
+    }
+
     // After a change the focused row is found again by its key, also when
     // rows before it are gone.
     void focusStaysOnTheSameRow_data() {

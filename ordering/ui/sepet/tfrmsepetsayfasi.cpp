@@ -294,6 +294,9 @@ void TfrmSepetSayfasi::buildGrid() {
             QTimer::singleShot(0, this, &TfrmSepetSayfasi::spSepetPost);
     });
     m_grid->tableView()->viewport()->installEventFilter(this);
+    m_yazZamanlayici = new QTimer(this);
+    m_yazZamanlayici->setSingleShot(true);
+    connect(m_yazZamanlayici, &QTimer::timeout, this, &TfrmSepetSayfasi::spSepetPost);
 }
 
 void TfrmSepetSayfasi::buildBottom() {
@@ -724,9 +727,10 @@ bool TfrmSepetSayfasi::eventFilter(QObject* watched, QEvent* e) {
     } else if (e->type() == QEvent::MouseButtonRelease) {
         m_basili = false;
         if (m_birakinca) {
+            // After the view has taken the release, and after a double-click
+            // could have come: reopening the rows would swallow it.
             m_birakinca = false;
-            QTimer::singleShot(0, this,
-                               &TfrmSepetSayfasi::spSepetPost); // after the view has taken the release
+            m_yazZamanlayici->start(QApplication::doubleClickInterval());
         }
     }
     return WorkSheet::eventFilter(watched, e);

@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 class TProgramUser;
 class TProperties;
 class TRadioGroup;
@@ -144,4 +145,5 @@ private:
     bool m_aciliyor = false;
     bool m_basili = false;    // a mouse button is down on the rows
     bool m_birakinca = false; // write the ticks once it is released
+    QTimer* m_yazZamanlayici = nullptr;
 };
