@@ -29,8 +29,11 @@
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
+#include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -91,6 +94,14 @@ int main(int argc, char** argv) {
         arama = new TfrmAramaSayfasi(m, std::move(b));
         return arama;
     });
+    TfrmSepetSayfasi* sepetSayfasi = nullptr;
+    sheets.set(QStringLiteral("tabSepet"), [&](TfrmListeMain& m) {
+        TfrmSepetSayfasi::Baglam b;
+        b.props = &props;
+        b.stiller = &gridStyles;
+        sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
+        return sepetSayfasi;
+    });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
                              [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); }, {}, {}, {}});
@@ -133,18 +144,24 @@ int main(int argc, char** argv) {
     MusteriSecimi musteriSecimi(std::move(musteriBaglam));
     session.musteriYukle = [&musteriSecimi](const QString& kod, int terminal) { musteriSecimi.MusteriYukle(kod, terminal); };
     musteriSecimi.installSteps();
-    WorkSheet* sepet = main.sheet(QStringLiteral("tabSepet"));
-    if (auto* sepetDuzeni = sepet ? qobject_cast<QBoxLayout*>(sepet->layout()) : nullptr) {
-        auto* satir = new QHBoxLayout;
-        satir->addWidget(musteriSecimi.cariPaneliOlustur(sepet));
-        satir->addStretch(1);
-        sepetDuzeni->insertLayout(0, satir, 1);
-        QObject::connect(main.workArea(), &QTabWidget::currentChanged, &musteriSecimi, [&main, &musteriSecimi, sepet] {
-            if (main.workArea()->currentWidget() == sepet)
-                musteriSecimi.sepetGosterildi();
-        });
-    }
 
+    // The basket sheet's hand-overs to the customer and the add-to-basket features.
+    if (sepetSayfasi) {
+        sepetSayfasi->solPaneliYerlestir(musteriSecimi.cariPaneliOlustur(sepetSayfasi));
+        auto& sb = sepetSayfasi->baglam();
+        sb.siparisEkle = [&sepeteEkle](const QString& stokKodu, const QString& kaynak) {
+            sepeteEkle.SiparisEkle(stokKodu, kaynak);
+        };
+        sb.panodanSepeteEkle = [&sepeteEkle, sepetSayfasi] {
+            sepeteEkle.PanodanSepeteEkle(sepetSayfasi, QGuiApplication::clipboard()->text());
+        };
+        sb.musteriYukle = [&musteriSecimi, &user](const QString& kod) {
+            musteriSecimi.MusteriYukle(kod, user.TerninalNo);
+            return true;
+        };
+        sb.hizliCariYenile = [&musteriSecimi] { musteriSecimi.sepetGosterildi(); };
+    }
+    main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {
         settings::PropertiesStore store(props.FCompanyBr);
         storeControlStates(&main, store);

@@ -52,6 +52,7 @@ void seedVersion10(SeedContext& ctx);
 void seedVersion20(SeedContext& ctx);
 void seedVersion30(SeedContext& ctx);
 void seedVersion40(SeedContext& ctx);
+void seedVersion45(SeedContext& ctx);
 void seedVersion48(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
@@ -66,6 +67,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {20, seedVersion20},
         {30, seedVersion30},
         {40, seedVersion40},
+        {45, seedVersion45},
         {48, seedVersion48},
     };
     for (int v : versions)

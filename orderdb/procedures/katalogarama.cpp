@@ -519,6 +519,15 @@ KatalogSorgusu stokBilgiSorgusu(const QString& stokKodu, const QString& cariKod)
                    cariKod.trimmed());
 }
 
+KatalogSorgusu urunSorgusu(const QString& aday, const db::ParamList& adayParametreleri, const QString& cariKod,
+                           bool musteri) {
+    const QHash<QString, QVariant> yok;
+    Kurucu k(yok);
+    for (const db::Param& p : adayParametreleri)
+        k.bagla(p.name, p.value);
+    return tamamla(k, aday, musteri, false, cariKod.trimmed());
+}
+
 void registerKatalogProcedures(ProcedureRegistry& registry) {
     const auto metin = [](const char* ad) {
         return ProcParamDecl{QString::fromLatin1(ad), db::ParamType::String, false, true, QString()};

@@ -49,6 +49,11 @@ struct KatalogSorgusu {
 // them). `resimli` adds the picture column STOK_IMG.
 KatalogSorgusu listeSorgusu(const QHash<QString, QVariant>& degerler, bool resimli);
 KatalogSorgusu stokBilgiSorgusu(const QString& stokKodu, const QString& cariKod);
+// The same columns for the products `aday` picks (a statement giving the
+// stock master's rowid as rid, with its own parameters), priced for
+// `cariKod`; `musteri` narrows the equivalents marker to what a customer sees.
+KatalogSorgusu urunSorgusu(const QString& aday, const db::ParamList& adayParametreleri, const QString& cariKod,
+                           bool musteri);
 
 void registerKatalogProcedures(ProcedureRegistry& registry);
 

@@ -1,0 +1,336 @@
+#include "orderdb/procedures/sepet.h"
+
+#include "app/core/db/dberror.h"
+#include "orderdb/engine/procedures.h"
+#include "orderdb/procedures/katalogarama.h"
+
+#include <QLocale>
+
+namespace orderdb {
+
+namespace kurus {
+
+qint64 olcekli(double deger, int basamak) {
+    const QString s = QString::number(deger, 'f', QLocale::FloatingPointShortest);
+    const bool eksi = s.startsWith(u'-');
+    const QString mutlak = eksi ? s.mid(1) : s;
+    const qsizetype nokta = mutlak.indexOf(u'.');
+    const QString tam = nokta < 0 ? mutlak : mutlak.left(nokta);
+    QString kesir = nokta < 0 ? QString() : mutlak.mid(nokta + 1);
+    kesir = kesir.leftJustified(basamak + 1, u'0');
+    qint64 v = tam.toLongLong();
+    for (int i = 0; i < basamak; ++i)
+        v = v * 10 + (kesir.at(i).unicode() - u'0');
+    if (kesir.at(basamak).unicode() >= u'5')
+        ++v; // the half goes away from zero
+    return eksi ? -v : v;
+}
+
+qint64 carpBolYuvarla(qint64 a, qint64 b, qint64 bolen) {
+    // a = a1 * bolen + a0, so only a0 * b (a0 < bolen) is a partial product:
+    // exact for every amount and quantity the basket holds, on every compiler.
+    const bool eksi = ((a < 0) != (b < 0)) != (bolen < 0);
+    const quint64 ma = quint64(a < 0 ? -a : a), mb = quint64(b < 0 ? -b : b),
+                  md = quint64(bolen < 0 ? -bolen : bolen);
+    const quint64 parca = (ma % md) * mb;
+    quint64 q = (ma / md) * mb + parca / md;
+    if ((parca % md) * 2 >= md)
+        ++q; // the half goes away from zero
+    return eksi ? -qint64(q) : qint64(q);
+}
+
+} // namespace kurus
+
+namespace {
+
+using kurus::carpBolYuvarla;
+using kurus::olcekli;
+
+bool mantik(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        return s == u"1" || s.compare(u"E", Qt::CaseInsensitive) == 0 ||
+               s.compare(u"true", Qt::CaseInsensitive) == 0;
+    }
+    return v.toBool();
+}
+
+db::Param param(const char* ad, const QVariant& deger) {
+    return {QString::fromLatin1(ad), db::paramTypeOf(deger), db::ParamDir::Input, deger};
+}
+
+// The rows of a scope: the customer's whole basket, or the rows this user
+// wrote on this terminal (the same condition the client's select-all uses).
+struct Kapsam {
+    QString kosul;
+    db::ParamList params;
+};
+
+Kapsam kapsam(const QHash<QString, QVariant>& d) {
+    Kapsam k;
+    k.kosul = QStringLiteral("b.cari_kodu = :SEPET_CARI");
+    k.params << param("SEPET_CARI", d.value(QStringLiteral("CARIKOD")).toString().trimmed());
+    if (!mantik(d.value(QStringLiteral("TUMU")))) {
+        k.kosul +=
+            QStringLiteral(" AND b.plasiyermi = :SEPET_PLASIYERMI AND b.plasiyer_kodu = :SEPET_PLASIYERKODU"
+                           " AND b.terminal_no = :SEPET_TERMINALNO");
+        k.params << param("SEPET_PLASIYERMI", d.value(QStringLiteral("PLASIYERMI")).toString())
+                 << param("SEPET_PLASIYERKODU", d.value(QStringLiteral("PLASIYERKODU")).toString())
+                 << param("SEPET_TERMINALNO", d.value(QStringLiteral("TERMINALNO")).toLongLong());
+    }
+    return k;
+}
+
+Kapsam kapsam(ProcCall& call) {
+    return kapsam(call.values());
+}
+
+// The result's columns, in the order the grid shows them.
+const char* const kSutunlar[] = {
+    "sp_onay",      "stok_kodu",    "STOK_ADI",      "IMG",           "sp_not",         "sepet_kayit",
+    "uretici_kodu", "kayit_zamani", "marka",         "muadil",        "miktar",         "stok_durum",
+    "stok_durum1",  "stok_durum2",  "stok_durum3",   "TSTOKDURUM",    "STOK_BAKIYE",    "STOK_BAKIYE1",
+    "STOK_BAKIYE2", "STOK_BAKIYE3", "olcu_br1",      "Liste_fiat",    "ORAN1",          "ORAN2",
+    "ORAN3",        "ORAN4",        "ORAN5",         "ORAN6",         "ORAN7",          "cep_isk",
+    "OZELFIYAT",    "NETMALIYET",   "KDVNETMALIYET", "NETTOPLAM",     "KDVLINETTOPLAM", "raf_kodu",
+    "KAMPANYA",     "RENK1",        "INCKEYNO",      "muadil_kod",    "BRUTTOPLAM",     "KDV_ORANI",
+    "UYARI",        "kayit_id",     "plasiyermi",    "plasiyer_kodu", "terminal_no",
+};
+
+double tl(qint64 k) {
+    return double(k) / 100.0;
+}
+
+} // namespace
+
+SepetIfadeleri sepetIfadeleri(const QHash<QString, QVariant>& d) {
+    const Kapsam k = kapsam(d);
+    SepetIfadeleri out;
+    out.satirlar =
+        QStringLiteral(
+            "SELECT b.inckeyno, b.stok_kodu, b.miktar, b.sp_onay, b.sp_not, b.kayit_id, b.kayit_zamani, "
+            "b.cep_isk, b.OZELFIYAT, b.plasiyermi, b.plasiyer_kodu, b.terminal_no FROM TB_SEPET b WHERE ") +
+        k.kosul + QStringLiteral(" ORDER BY b.kayit_zamani, b.inckeyno");
+    out.satirParametreleri = k.params;
+    const bool musteri =
+        d.value(QStringLiteral("PLASIYERMI")).toString().trimmed().compare(u"E", Qt::CaseInsensitive) != 0;
+    const KatalogSorgusu q = urunSorgusu(QStringLiteral("SELECT s.rowid FROM TBLSTSABIT s WHERE s.STOK_KODU "
+                                                        "IN (SELECT b.stok_kodu FROM TB_SEPET b WHERE ") +
+                                             k.kosul + u')',
+                                         k.params, d.value(QStringLiteral("CARIKOD")).toString(), musteri);
+    out.urunler = q.sql;
+    out.urunParametreleri = q.params;
+    return out;
+}
+
+namespace {
+
+db::ResultSet sepet(ProcCall& call) {
+    const SepetIfadeleri ifadeler = sepetIfadeleri(call.values());
+    const db::ResultSet satirlar = call.query(ifadeler.satirlar, ifadeler.satirParametreleri);
+
+    QStringList sutunlar;
+    for (const char* s : kSutunlar)
+        sutunlar << QString::fromLatin1(s);
+    db::ResultSet sonuc(sutunlar);
+    qint64 brut = 0, net = 0, kdvli = 0, satirIsk = 0;
+
+    if (satirlar.rowCount() > 0) {
+        const db::ResultSet urunler = call.query(ifadeler.urunler, ifadeler.urunParametreleri);
+        const int uKod = urunler.columnIndex(QStringLiteral("stok_kodu"));
+        QHash<QString, int> urunSatiri;
+        for (int r = 0; r < urunler.rowCount(); ++r)
+            urunSatiri.insert(urunler.at(r, uKod).toString().toUpper(), r);
+        QHash<const char*, int> sutunNo; // a column's number, looked up once per name
+        const auto u = [&urunler, &sutunNo](int r, const char* ad) -> QVariant {
+            if (r < 0)
+                return {};
+            auto it = sutunNo.constFind(ad);
+            if (it == sutunNo.cend())
+                it = sutunNo.insert(ad, urunler.columnIndex(QString::fromLatin1(ad)));
+            return *it < 0 ? QVariant() : urunler.at(r, *it);
+        };
+        const auto s = [&satirlar](int r, int c) -> const QVariant& { return satirlar.at(r, c); };
+
+        sonuc.reserveRows(satirlar.rowCount());
+        for (int r = 0; r < satirlar.rowCount(); ++r) {
+            const QString stokKodu = s(r, 1).toString();
+            const int p = urunSatiri.value(stokKodu.toUpper(), -1);
+            const qint64 miktar = olcekli(s(r, 2).toDouble(), 3); // thousandths
+            const qint64 liste = olcekli(u(p, "LISTE_FIAT").toDouble(), 2);
+            const qint64 aramaNet = olcekli(u(p, "netmaliyet").toDouble(), 2);
+            const qint64 cep = olcekli(s(r, 7).toDouble(), 4); // percent, 4 decimals
+            const qint64 ozel = olcekli(s(r, 8).toDouble(), 2);
+            const qint64 kdvOrani = olcekli(u(p, "KDV_ORANI").toDouble(), 4);
+            const qint64 birimNet = ozel > 0 ? ozel : carpBolYuvarla(aramaNet, 1000000 - cep, 1000000);
+            const qint64 birimKdvli = carpBolYuvarla(birimNet, 1000000 + kdvOrani, 1000000);
+            const qint64 satirBrut = carpBolYuvarla(liste, miktar, 1000);
+            const qint64 satirNet = carpBolYuvarla(birimNet, miktar, 1000);
+            const qint64 satirKdvli = carpBolYuvarla(satirNet, 1000000 + kdvOrani, 1000000);
+            brut += satirBrut;
+            net += satirNet;
+            kdvli += satirKdvli;
+            satirIsk += carpBolYuvarla(aramaNet, miktar, 1000) - satirNet;
+
+            const QString yazan = s(r, 5).toString();
+            sonuc.appendRow({s(r, 3).toInt(),
+                             stokKodu,
+                             u(p, "stok_adi"),
+                             u(p, "IMG").toInt() > 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                             s(r, 4),
+                             yazan,
+                             u(p, "uretici_kodu"),
+                             s(r, 6),
+                             u(p, "Marka"),
+                             u(p, "muadil"),
+                             s(r, 2).toDouble(),
+                             u(p, "stok_durum"),
+                             u(p, "stok_durum1"),
+                             u(p, "stok_durum2"),
+                             QString(),
+                             u(p, "TSTOKDURUM"),
+                             u(p, "stok_bakiye"),
+                             u(p, "stok_bakiye1"),
+                             u(p, "stok_bakiye2"),
+                             u(p, "stok_bakiye3"),
+                             u(p, "olcu_br1"),
+                             tl(liste),
+                             u(p, "oran1"),
+                             u(p, "oran2"),
+                             u(p, "oran3"),
+                             u(p, "oran4"),
+                             u(p, "ORAN5"),
+                             u(p, "ORAN6"),
+                             u(p, "ORAN7"),
+                             s(r, 7).toDouble(),
+                             s(r, 8).toDouble(),
+                             tl(birimNet),
+                             tl(birimKdvli),
+                             tl(satirNet),
+                             tl(satirKdvli),
+                             u(p, "raf_kodu"),
+                             p < 0 ? QVariant(0) : u(p, "KAMPANYA"),
+                             u(p, "RENK1"),
+                             s(r, 0),
+                             u(p, "muadil_kod"),
+                             tl(satirBrut),
+                             u(p, "KDV_ORANI"),
+                             u(p, "UYARI"),
+                             yazan,
+                             s(r, 9),
+                             s(r, 10),
+                             s(r, 11)});
+        }
+    }
+    call.setOutput(QStringLiteral("BRUTTUTAR"), tl(brut));
+    call.setOutput(QStringLiteral("TOPLAMISK"), tl(brut - net));
+    call.setOutput(QStringLiteral("SATIRISK"), tl(satirIsk));
+    call.setOutput(QStringLiteral("KDV"), tl(kdvli - net));
+    return sonuc;
+}
+
+db::ResultSet sepetSil(ProcCall& call) {
+    const Kapsam k = kapsam(call);
+    db::ResultSet r = call.query(QStringLiteral("DELETE FROM TB_SEPET AS b WHERE ") + k.kosul, k.params);
+    return r;
+}
+
+db::ResultSet satirSil(ProcCall& call) {
+    return call.query(QStringLiteral("DELETE FROM TB_SEPET WHERE inckeyno = :KEY"),
+                      {param("KEY", call.integer(QStringLiteral("KEY")))});
+}
+
+db::ResultSet cariDegisim(ProcCall& call) {
+    const QString eski = call.text(QStringLiteral("ESKICARIKOD")).trimmed();
+    const QString yeni = call.text(QStringLiteral("YENICARIKOD")).trimmed();
+    if (yeni.isEmpty() || yeni.compare(eski, Qt::CaseInsensitive) == 0)
+        throw db::DbError(QStringLiteral("Yeni cari kod eski cari koddan farklı olmalıdır."),
+                          QStringLiteral("42000"), 50000);
+    const db::ResultSet var = call.query(
+        QStringLiteral("SELECT CARI_KOD FROM tb_carisabit WHERE CARI_KOD = :YENI"), {param("YENI", yeni)});
+    if (var.rowCount() == 0)
+        throw db::DbError(QStringLiteral("Cari bulunamadı : %1").arg(yeni), QStringLiteral("42000"), 50000);
+
+    db::ParamList p{param("ESKI", eski), param("YENI", yeni)};
+    QString secili = QStringLiteral("b.cari_kodu = :ESKI AND b.sp_onay = 1");
+    if (!mantik(call.value(QStringLiteral("TUMSEPET")))) {
+        secili += QStringLiteral(" AND b.plasiyer_kodu = :PLASIYER");
+        p << param("PLASIYER", call.text(QStringLiteral("PLASIYERKODU")).trimmed());
+    }
+    // A product the new basket already holds: its quantity joins that row.
+    call.query(
+        QStringLiteral(
+            "UPDATE TB_SEPET AS h SET miktar = h.miktar + (SELECT SUM(b.miktar) FROM TB_SEPET b WHERE ") +
+            secili +
+            QStringLiteral(" AND b.stok_kodu = h.stok_kodu) WHERE h.cari_kodu = :YENI AND h.inckeyno = "
+                           "(SELECT MIN(i.inckeyno) FROM TB_SEPET i WHERE i.cari_kodu = :YENI AND "
+                           "i.stok_kodu = h.stok_kodu) "
+                           "AND EXISTS (SELECT 1 FROM TB_SEPET b WHERE ") +
+            secili + QStringLiteral(" AND b.stok_kodu = h.stok_kodu)"),
+        p);
+    call.query(QStringLiteral("DELETE FROM TB_SEPET AS b WHERE ") + secili +
+                   QStringLiteral(" AND EXISTS (SELECT 1 FROM TB_SEPET h WHERE h.cari_kodu = :YENI AND "
+                                  "h.stok_kodu = b.stok_kodu)"),
+               p);
+    // Two selected rows of one product (written before rows were kept one
+    // per product) become one as well.
+    call.query(
+        QStringLiteral("UPDATE TB_SEPET AS h SET miktar = (SELECT SUM(b.miktar) FROM TB_SEPET b WHERE ") +
+            secili +
+            QStringLiteral(
+                " AND b.stok_kodu = h.stok_kodu) WHERE h.inckeyno IN (SELECT MIN(b.inckeyno) FROM TB_SEPET b "
+                "WHERE ") +
+            secili + QStringLiteral(" GROUP BY b.stok_kodu HAVING COUNT(*) > 1)"),
+        p);
+    call.query(QStringLiteral("DELETE FROM TB_SEPET AS b WHERE ") + secili +
+                   QStringLiteral(
+                       " AND b.inckeyno > (SELECT MIN(i.inckeyno) FROM TB_SEPET i WHERE i.cari_kodu = :ESKI "
+                       "AND i.sp_onay = 1 AND i.stok_kodu = b.stok_kodu") +
+                   (p.size() > 2 ? QStringLiteral(" AND i.plasiyer_kodu = :PLASIYER)") : QStringLiteral(")")),
+               p);
+    return call.query(QStringLiteral("UPDATE TB_SEPET AS b SET cari_kodu = :YENI WHERE ") + secili, p);
+}
+
+ProcParamDecl girdi(const char* ad, db::ParamType tur) {
+    return {QString::fromLatin1(ad), tur, false, false, {}};
+}
+ProcParamDecl cikti(const char* ad) {
+    return {QString::fromLatin1(ad), db::ParamType::Float, true, true, 0.0};
+}
+
+} // namespace
+
+void registerSepetProcedures(ProcedureRegistry& registry) {
+    using T = db::ParamType;
+    const QList<ProcParamDecl> kapsamParametreleri = {
+        girdi("CARIKOD", T::String), girdi("PLASIYERMI", T::String), girdi("PLASIYERKODU", T::String),
+        girdi("TERMINALNO", T::Integer), girdi("TUMU", T::Boolean)};
+    ProcedureDef ac;
+    ac.name = QStringLiteral("ap_Sepet");
+    ac.params = kapsamParametreleri;
+    ac.params << cikti("BRUTTUTAR") << cikti("SATIRISK") << cikti("TOPLAMISK") << cikti("KDV");
+    ac.writes = false;
+    ac.body = sepet;
+    registry.add(ac);
+
+    ProcedureDef sil;
+    sil.name = QStringLiteral("ap_SepetDelete");
+    sil.params = kapsamParametreleri;
+    sil.body = sepetSil;
+    registry.add(sil);
+
+    ProcedureDef satir;
+    satir.name = QStringLiteral("ap_SepetDeleteID");
+    satir.params = {girdi("KEY", T::Integer)};
+    satir.body = satirSil;
+    registry.add(satir);
+
+    ProcedureDef tasi;
+    tasi.name = QStringLiteral("ap_SepetCariDegisim");
+    tasi.params = {girdi("ESKICARIKOD", T::String), girdi("YENICARIKOD", T::String),
+                   girdi("PLASIYERKODU", T::String), girdi("TUMSEPET", T::Boolean)};
+    tasi.body = cariDegisim;
+    registry.add(tasi);
+}
+
+} // namespace orderdb
