@@ -356,6 +356,30 @@ void TfrmListeMain::showEvent(QShowEvent* e) {
 }
 
 void TfrmListeMain::FormShow() {
+    try {
+        startupSequence();
+    } catch (...) {
+        // A step that fails ends the session: the error is reported, and the
+        // program does not go on as if logged in.
+        m_flags.girisYapildi = false;
+        const std::exception_ptr hata = std::current_exception();
+        if (!m_steps.reportError) {
+            close();
+            std::rethrow_exception(hata);
+        }
+        m_steps.reportError(hata);
+        close();
+    }
+}
+
+void TfrmListeMain::startupSequence() {
+    // Every step may end the session (the passive switch, a lost connection):
+    // then the sequence stops there.
+    const auto oturumSurer = [this] { return m_flags.girisYapildi && !m_closed; };
+    const auto adim = [&](const std::function<void()>& step) {
+        runStep(step);
+        return oturumSurer();
+    };
     if (m_steps.login && !m_steps.login())
         m_flags.girisYapildi = false;
     else if (!m_steps.login)
@@ -364,10 +388,10 @@ void TfrmListeMain::FormShow() {
         close();
         return;
     }
-    if (m_flags.sifreDegismeli)
-        runStep(m_steps.forcedPasswordChange);
-    runStep(m_steps.startupMessages);
-    runStep(m_steps.readServerSettings);
+    if (m_flags.sifreDegismeli && !adim(m_steps.forcedPasswordChange))
+        return;
+    if (!adim(m_steps.startupMessages) || !adim(m_steps.readServerSettings))
+        return;
     if (m_user.isPlasiyer()) {
         action(QStringLiteral("ackCariSecim"))->setEnabled(true);
         action(QStringLiteral("ackCariSecim"))->setVisible(true);
@@ -377,19 +401,20 @@ void TfrmListeMain::FormShow() {
         close();
         return;
     }
-    runStep(m_steps.programActiveCheck);
+    if (!oturumSurer() || !adim(m_steps.programActiveCheck))
+        return;
     applyUserKind();
-    runStep(m_steps.initialiseWorkArea);
-    runStep(m_steps.loadLists);
+    if (!adim(m_steps.initialiseWorkArea) || !adim(m_steps.loadLists))
+        return;
     timer(QStringLiteral("tmrTakipListesi"))->start();
-    runStep(m_steps.readColumnSettings);
+    if (!adim(m_steps.readColumnSettings))
+        return;
     if (!m_settings.company.isEmpty())
         setWindowTitle(m_settings.company);
-    runStep(m_steps.applyFirmOverrides);
-    runStep(m_steps.startupWarnings);
-    runStep(m_steps.startWebCache);
-    runStep(m_steps.rightsAndLocks);
-    runStep(m_steps.specialAging);
+    for (const auto* step : {&m_steps.applyFirmOverrides, &m_steps.startupWarnings, &m_steps.startWebCache,
+                             &m_steps.rightsAndLocks, &m_steps.specialAging})
+        if (!adim(*step))
+            return;
     if (!m_settings.zktHost)
         m_dm.tmrKontrol->start();
     if (m_steps.forcedUpdate && !m_steps.forcedUpdate()) {
@@ -397,7 +422,8 @@ void TfrmListeMain::FormShow() {
         close();
         return;
     }
-    runStep(m_steps.orderBalances);
+    if (!oturumSurer() || !adim(m_steps.orderBalances))
+        return;
     for (const char* name : {"tmrReklam", "tmrReklam2", "TimerVersiyonKontrol"})
         timer(QString::fromLatin1(name))->start();
 }

@@ -62,7 +62,7 @@ TStokDurumLejant::TStokDurumLejant(QWidget* parent) : QFrame(parent) {
 
     // The campaign rows' colour, shown as the panel's own background.
     m_kampanya =
-        lejantPaneli(this, QStringLiteral("LejantKampanya"), QIcon(), QStringLiteral("Kampanyalı ürünler"));
+        lejantPaneli(this, QStringLiteral("Kampanya"), QIcon(), QStringLiteral("Kampanyalı ürünler"));
     m_kampanya->setAutoFillBackground(true);
     layout->addWidget(m_kampanya);
     setKampanyaRengi(QColor(198, 255, 198));

@@ -1,0 +1,117 @@
+#include "app/ui/grid/firmaayariuygula.h"
+#include "app/ui/grid/gridcolumn.h"
+#include "app/ui/grid/gridview.h"
+#include "app/ui/widgets/sabityerlesim.h"
+#include "tests/katalog/aramafixture.h"
+#include "tests/support/testregistry.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString ad(const QWidget* w) { return w->objectName() + QStringLiteral(" ") + QString::number(w->x()) + u',' +
+                                      QString::number(w->y()) + u' ' + QString::number(w->width()) + u'x' +
+                                      QString::number(w->height()); }
+
+} // namespace
+
+// The search sheet at the common window sizes, also at 125 % scaling (the
+// logical size of the window shrinks by the factor), with each distributor's
+// layout: nothing in the criteria panel overlaps or runs out of it, no
+// caption and no column header is cut.
+class AramaYerlesimTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void searchSheetFitsTheWindow_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<QString>("firma");
+        const QList<QPair<const char*, QSize>> boyutlar{
+            {"1280x800", {1280, 800}},          {"1366x768", {1366, 768}},
+            {"1920x1080", {1920, 1080}},        {"1280x800 at 125%", {1024, 640}},
+            {"1366x768 at 125%", {1093, 614}},  {"1920x1080 at 125%", {1536, 864}},
+        };
+        for (const char* firma : {"velmora", "Balvin", "Kordin"})
+            for (const auto& [ad, boyut] : boyutlar)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(firma), QLatin1String(ad))))
+                    << boyut << QString::fromLatin1(firma);
+    }
+    void searchSheetFitsTheWindow() {
+        QFETCH(QSize, boyut);
+        QFETCH(QString, firma);
+        AramaFrame f;
+        f.props.DovizVisible = true;
+        f.props.FCompanyBr = firma;
+        f.sayfa->sunucuAyarlariniUygula();
+        FirmaAyarlariniUygula(f.main.get(), firma, f.user);
+        f.sayfa->firmaListeleriniYukle();
+        for (GridColumn* c : f.sayfa->grid()->columns())
+            c->setVisible(true);
+        f.main->resize(boyut);
+        f.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+        QCOMPARE(f.main->size(), boyut);  // the window can be this small
+
+        QWidget* panel = f.w<QWidget>("pnlSearchNew");
+        QVERIFY(panel->geometry().right() < panel->parentWidget()->width());
+        QList<QWidget*> gorunen;
+        for (QWidget* w : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                gorunen << w;
+        QVERIFY(gorunen.size() > 8);
+        for (int i = 0; i < gorunen.size(); ++i) {
+            QWidget* w = gorunen[i];
+            QVERIFY2(panel->rect().contains(w->geometry()), qPrintable(ad(w)));
+            for (int j = i + 1; j < gorunen.size(); ++j)
+                QVERIFY2(!w->geometry().intersects(gorunen[j]->geometry()),
+                         qPrintable(ad(w) + QStringLiteral(" / ") + ad(gorunen[j])));
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w))
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(ad(w)));
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                QVERIFY2(w->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8, qPrintable(ad(w)));
+        }
+
+        const QHeaderView* h = f.sayfa->grid()->header();
+        for (const GridColumn* c : f.sayfa->grid()->visibleColumns())
+            QVERIFY2(h->sectionSize(c->logicalIndex()) >= h->sectionSizeHint(c->logicalIndex()),
+                     qPrintable(c->objectName() + u' ' + c->caption()));
+    }
+
+    // A row wider than the panel gives up its gaps first, then its boxes; a
+    // wider panel brings the designed positions back.
+    void positionsComeBackWhenThereIsRoom() {
+        QWidget panel;
+        panel.resize(600, 40);
+        auto* kutu = new QLineEdit(&panel);
+        kutu->setGeometry(120, 4, 300, 24);
+        auto* dugme = new QPushButton(QStringLiteral("Bul"), &panel);
+        dugme->setGeometry(430, 3, 70, 26);
+        auto* yerlesim = new SabitYerlesim(&panel);
+        yerlesim->sigdir();
+        QCOMPARE(kutu->geometry(), QRect(120, 4, 300, 24));
+        QCOMPARE(dugme->geometry(), QRect(430, 3, 70, 26));
+
+        kutu->resize(450, 24);  // a distributor's wider box: the button moves
+        yerlesim->sigdir();
+        QCOMPARE(kutu->geometry(), QRect(120, 4, 450, 24));
+        QCOMPARE(dugme->x(), 120 + 450 + SabitYerlesim::kEnAzAralik);
+
+        panel.resize(400, 40);  // narrower: the box gives way
+        yerlesim->sigdir();
+        QVERIFY(dugme->geometry().right() < 400);
+        QVERIFY(kutu->width() >= SabitYerlesim::kEnAzKutuGenisligi);
+        QVERIFY(!kutu->geometry().intersects(dugme->geometry()));
+
+        panel.resize(1000, 40);  // room again: the design is back
+        yerlesim->sigdir();
+        QCOMPARE(kutu->geometry(), QRect(120, 4, 450, 24));
+    }
+};
+
+PS_TEST(AramaYerlesimTest)
+#include "yerlesim_test.moc"
