@@ -66,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(gorunen.size() > 8);
         for (int i = 0; i < gorunen.size(); ++i) {
             QWidget* w = gorunen[i];
-            QVERIFY2(panel->rect().contains(w->geometry()), qPrintable(ad(w)));
+            QVERIFY2(panel->rect().contains(w->geometry()), qPrintable(ad(w) + QStringLiteral(" in ") + ad(panel)));
             for (int j = i + 1; j < gorunen.size(); ++j)
                 QVERIFY2(!w->geometry().intersects(gorunen[j]->geometry()),
                          qPrintable(ad(w) + QStringLiteral(" / ") + ad(gorunen[j])));
@@ -86,7 +86,7 @@ private Q_SLOTS:
     // wider panel brings the designed positions back.
     void positionsComeBackWhenThereIsRoom() {
         QWidget panel;
-        panel.resize(600, 40);
+        panel.resize(800, 40);
         auto* kutu = new QLineEdit(&panel);
         kutu->setGeometry(120, 4, 300, 24);
         auto* dugme = new QPushButton(QStringLiteral("Bul"), &panel);

@@ -32,25 +32,12 @@ bool esner(QWidget* w) { return qobject_cast<QLineEdit*>(w) || qobject_cast<QCom
 struct Oge {
     QWidget* w;
     QRect tasarim;
-    int genislik;
-    int enAz;
+    int genislik;  // design width, widened to the caption
+    int enAz;      // the narrowest it may become
 };
 
-// Spreads `fazla` pixels over the parts' room above their floor, in proportion.
-void azalt(std::vector<int>& degerler, const std::vector<int>& taban, int fazla) {
-    long long oda = 0;
-    for (size_t i = 0; i < degerler.size(); ++i)
-        oda += std::max(0, degerler[i] - taban[i]);
-    if (oda <= 0 || fazla <= 0)
-        return;
-    const double oran = std::min(1.0, double(fazla) / double(oda));
-    int kalan = int(std::min<long long>(fazla, oda));
-    for (size_t i = 0; i < degerler.size() && kalan > 0; ++i) {
-        const int payi = std::min(kalan, int(std::ceil(std::max(0, degerler[i] - taban[i]) * oran)));
-        degerler[i] -= payi;
-        kalan -= payi;
-    }
-}
+// The horizontal span two controls share: one is in the other's way.
+bool ustUste(const QRect& a, const QRect& b) { return a.top() < b.bottom() + 1 && b.top() < a.bottom() + 1; }
 
 } // namespace
 
@@ -98,60 +85,60 @@ void SabitYerlesim::sigdir() {
         const QRect d = tasarim(w);
         const int baslik = baslikGenisligi(w);
         const int genislik = std::max(d.width(), baslik);
-        ogeler.push_back({w, d, genislik, esner(w) ? std::min(genislik, kEnAzKutuGenisligi) : genislik});
+        // Boxes give way down to their minimum, captioned controls down to their text.
+        const int enAz = esner(w) ? std::min(genislik, kEnAzKutuGenisligi) : baslik > 0 ? baslik : genislik;
+        ogeler.push_back({w, d, genislik, enAz});
     }
-    // Rows: controls whose vertical centres lie within a few pixels.
     std::sort(ogeler.begin(), ogeler.end(), [](const Oge& a, const Oge& b) {
-        return a.tasarim.center().y() < b.tasarim.center().y();
+        return a.tasarim.left() != b.tasarim.left() ? a.tasarim.left() < b.tasarim.left() : a.tasarim.top() < b.tasarim.top();
     });
-    std::vector<std::vector<Oge>> satirlar;
-    for (const Oge& o : ogeler) {
-        if (satirlar.empty() || o.tasarim.center().y() - satirlar.back().front().tasarim.center().y() > 10)
-            satirlar.emplace_back();
-        satirlar.back().push_back(o);
+    // Each control stays right of every control left of it that shares part
+    // of its height, with the designed gap between them (at least kEnAzAralik).
+    struct Kisit {
+        size_t onceki;
+        int aralik;
+    };
+    const size_t n = ogeler.size();
+    std::vector<std::vector<Kisit>> kisitlar(n);
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (ustUste(ogeler[j].tasarim, ogeler[i].tasarim))
+                kisitlar[i].push_back(
+                    {j, std::max(kEnAzAralik, ogeler[i].tasarim.left() - ogeler[j].tasarim.left() - ogeler[j].genislik)});
+    // t from 0 (the design) to 1 (every gap at its minimum) to 2 (every box
+    // at its minimum too): the smallest t that fits the panel.
+    std::vector<double> x(n), en(n);
+    const auto yerlestir = [&](double t) {
+        const double a = std::min(t, 1.0), b = std::max(0.0, t - 1.0);
+        double sag = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const Oge& o = ogeler[i];
+            en[i] = o.genislik - (o.genislik - o.enAz) * b;
+            const double sol = o.tasarim.left();
+            x[i] = sol - (sol - std::min<double>(sol, kEnAzAralik)) * a;
+            for (const Kisit& k : kisitlar[i])
+                x[i] = std::max(x[i], x[k.onceki] + en[k.onceki] + k.aralik - (k.aralik - kEnAzAralik) * a);
+            sag = std::max(sag, x[i] + en[i]);
+        }
+        return sag;
+    };
+    const double genislik = std::max(0, m_panel->width() - kEnAzAralik);
+    double t = 0;
+    if (yerlestir(0) > genislik) {
+        double alt = 0, ust = 2;
+        for (int adim = 0; adim < 30; ++adim) {
+            const double orta = (alt + ust) / 2;
+            (yerlestir(orta) > genislik ? alt : ust) = orta;
+        }
+        t = ust;
     }
-    const int genislik = std::max(0, m_panel->width() - kEnAzAralik);
-    QList<QRect> yerlesenler;
-    for (auto& satir : satirlar) {
-        std::sort(satir.begin(), satir.end(), [](const Oge& a, const Oge& b) { return a.tasarim.left() < b.tasarim.left(); });
-        std::vector<int> aralik, aralikTabani, en, enTabani;
-        for (size_t i = 0; i < satir.size(); ++i) {
-            const int onceki = i == 0 ? 0 : satir[i - 1].tasarim.left() + satir[i - 1].genislik;
-            aralik.push_back(i == 0 ? std::max(0, satir[i].tasarim.left())
-                                    : std::max(kEnAzAralik, satir[i].tasarim.left() - onceki));
-            aralikTabani.push_back(i == 0 ? std::min(aralik.back(), kEnAzAralik) : kEnAzAralik);
-            en.push_back(satir[i].genislik);
-            enTabani.push_back(satir[i].enAz);
-        }
-        const auto toplam = [&] {
-            int t = 0;
-            for (size_t i = 0; i < satir.size(); ++i)
-                t += aralik[i] + en[i];
-            return t;
-        };
-        // Too wide: the gaps give way first, then the boxes.
-        azalt(aralik, aralikTabani, toplam() - genislik);
-        azalt(en, enTabani, toplam() - genislik);
-        int x = 0;
-        for (size_t i = 0; i < satir.size(); ++i) {
-            x += aralik[i];
-            QRect r(x, satir[i].tasarim.top(), en[i], satir[i].tasarim.height());
-            // A control of another row in the way (a distributor's layout may
-            // put one between rows): it goes right of it.
-            for (bool cakisiyor = true; cakisiyor;) {
-                cakisiyor = false;
-                for (const QRect& diger : yerlesenler)
-                    if (diger.intersects(r)) {
-                        r.moveLeft(diger.right() + 1 + kEnAzAralik);
-                        cakisiyor = true;
-                    }
-            }
-            x = r.right() + 1;
-            yerlesenler.append(r);
-            if (satir[i].w->geometry() != r)
-                satir[i].w->setGeometry(r);
-            m_yerlesen.insert(satir[i].w, r);
-        }
+    yerlestir(t);
+    for (size_t i = 0; i < n; ++i) {
+        const int sol = int(std::floor(x[i]));
+        const QRect r(sol, ogeler[i].tasarim.top(), int(std::floor(x[i] + en[i])) - sol, ogeler[i].tasarim.height());
+        if (ogeler[i].w->geometry() != r)
+            ogeler[i].w->setGeometry(r);
+        m_yerlesen.insert(ogeler[i].w, r);
     }
     m_calisiyor = false;
 }

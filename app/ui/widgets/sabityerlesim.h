@@ -12,13 +12,14 @@ class QWidget;
 // overlaps, no caption is cut and nothing runs past the panel's right edge.
 //
 // The pixel positions are the design: where they fit they stay as they are.
-// Controls whose vertical centres lie close together form a row; within a row
-// a control that would overlap its left neighbour moves right; when the row
-// is wider than the panel the gaps between controls shrink first, then the
-// text boxes and combo boxes (never below a minimum). Captions of labels,
-// check boxes and buttons always get their full text width. A control that a
-// caller moves or resizes afterwards makes that its new design; the next
-// resize (or sigdir()) fits again.
+// A control stays right of every control left of it that shares part of its
+// height, with the designed gap between them; so a control a distributor's
+// layout widened pushes its neighbours right instead of covering them. When
+// the controls then run past the panel's right edge, the gaps shrink first
+// (down to kEnAzAralik), then the controls (text and combo boxes down to
+// kEnAzKutuGenisligi, labels, check boxes and buttons down to their text).
+// Captions always get their full text width. A control that a caller moves or resizes afterwards
+// makes that its new design; the next resize (or sigdir()) fits again.
 class SabitYerlesim : public QObject {
     Q_OBJECT
 public:
