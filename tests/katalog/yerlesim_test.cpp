@@ -6,6 +6,7 @@
 #include "tests/support/testregistry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -75,6 +76,22 @@ private Q_SLOTS:
             else if (auto* b = qobject_cast<QAbstractButton*>(w))
                 QVERIFY2(w->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8, qPrintable(ad(w)));
         }
+
+        // The legend strip wraps rather than cutting its captions.
+        QWidget* lejant = f.w<QWidget>("pnlStokDurumInfo");
+        QList<QWidget*> paneller;
+        for (QWidget* w : lejant->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                paneller << w;
+        for (int i = 0; i < paneller.size(); ++i) {
+            QVERIFY2(paneller[i]->width() >= paneller[i]->sizeHint().width(), qPrintable(ad(paneller[i])));
+            QVERIFY2(lejant->rect().contains(paneller[i]->geometry()), qPrintable(ad(paneller[i]) + u' ' + ad(lejant)));
+            for (int j = i + 1; j < paneller.size(); ++j)
+                QVERIFY(!paneller[i]->geometry().intersects(paneller[j]->geometry()));
+        }
+        // The information text of the status bar is shown whole.
+        f.main->statusPanel(5)->setText(QStringLiteral("Sipariş hattı: 0212 555 00 00 • Hafta içi 08:30-18:00"));
+        QTRY_VERIFY(f.main->statusPanel(5)->width() >= f.main->statusPanel(5)->sizeHint().width());
 
         const QHeaderView* h = f.sayfa->grid()->header();
         for (const GridColumn* c : f.sayfa->grid()->visibleColumns())

@@ -79,6 +79,9 @@ struct TimerDef {
     int interval;
 };
 
+// Widths of the status bar's first five panels; the sixth takes the rest.
+constexpr int kStatusWidths[] = {160, 380, 100, 80, 120, 0};
+
 const TimerDef kTimers[] = {
     {"tmrTakipListesi", 3600000}, {"tmrReklam", 405000},     {"tmrReklam2", 360000},
     {"TimerVersiyonKontrol", 600000}, {"tmrYuruyenYazi", 30000}, {"tmrBannerLeft", 18000},
@@ -259,7 +262,7 @@ void TfrmListeMain::buildWorkArea(const SheetFactory& sheets) {
 void TfrmListeMain::buildStatusBar() {
     m_status = new QStatusBar(this);
     m_status->setObjectName(QStringLiteral("StBarMain"));
-    const int widths[] = {160, 380, 100, 80, 120, 0};
+    const int* widths = kStatusWidths;
     for (int i = 0; i < 6; ++i) {
         auto* panel = new QLabel(m_status);
         panel->setObjectName(QStringLiteral("StBarMainPanel%1").arg(i));
@@ -271,6 +274,22 @@ void TfrmListeMain::buildStatusBar() {
         }
     }
     setStatusBar(m_status);
+}
+
+void TfrmListeMain::fitStatusPanels() {
+    // The first five panels keep their widths while the information text of
+    // the last one fits beside them; on a narrower window they give way.
+    QLabel* bilgi = statusPanel(5);
+    int sabit = 0;
+    for (int i = 0; i < 5; ++i)
+        sabit += kStatusWidths[i];
+    const int bos = m_status->width() - bilgi->sizeHint().width() - 80;  // spacing and the size grip
+    const double oran = qBound(0.0, double(bos) / sabit, 1.0);
+    for (int i = 0; i < 5; ++i) {
+        const int w = qMax(24, int(kStatusWidths[i] * oran));
+        if (statusPanel(i)->width() != w)
+            statusPanel(i)->setFixedWidth(w);
+    }
 }
 
 void TfrmListeMain::buildTimers() {
@@ -503,6 +522,8 @@ void TfrmListeMain::btnRemoteDesktopClick() {
 }
 
 bool TfrmListeMain::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_status && (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest))
+        fitStatusPanels();
     if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->isWindow() && w != m_dimmer && w->windowModality() != Qt::NonModal) {

@@ -119,6 +119,7 @@ private:
     void buildToolbars();
     void buildWorkArea(const SheetFactory& sheets);
     void buildStatusBar();
+    void fitStatusPanels();
     void buildTimers();
     void buildShortcuts();
     void btnFinansClick();
