@@ -47,16 +47,29 @@ private Q_SLOTS:
         QFETCH(QString, firma);
         AramaFrame f;
         f.props.DovizVisible = true;
+        f.props.FiyatPaneli = true;
         f.props.FCompanyBr = firma;
         f.sayfa->sunucuAyarlariniUygula();
         FirmaAyarlariniUygula(f.main.get(), firma, f.user);
         f.sayfa->firmaListeleriniYukle();
         for (GridColumn* c : f.sayfa->grid()->columns())
             c->setVisible(true);
+        // What a logged-in customer's window shows besides the sheet.
+        f.main->statusPanel(5)->setText(QStringLiteral("Sipariş hattı: 0212 555 00 00 • Hafta içi 08:30-18:00"));
+        auto* temsilci = f.w<QWidget>("grpTemsilci");
+        f.w<QLabel>("lblTemsilciAdi")->setText(QStringLiteral("Ahmet Yılmaz"));
+        f.w<QLabel>("lblTemsilciCep")->setText(QStringLiteral("0532 123 45 67"));
+        f.w<QLabel>("lblTemsilciMail")->setText(QStringLiteral("ahmet.yilmaz@parcadagitim.com.tr"));
+        temsilci->show();
+        for (const char* a : {"btnIade", "btnSanalPos", "btnTaccat"})
+            f.main->action(QLatin1String(a))->setVisible(true);
         f.main->resize(boyut);
         f.main->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
-        QCOMPARE(f.main->size(), boyut);  // the window can be this small
+        QVERIFY2(f.main->size() == boyut && f.main->minimumSizeHint().width() <= boyut.width(),  // the window can be this small
+                 qPrintable(QStringLiteral("%1x%2, at least %3x%4")
+                                .arg(f.main->width()).arg(f.main->height())
+                                .arg(f.main->minimumSizeHint().width()).arg(f.main->minimumSizeHint().height())));
 
         QWidget* panel = f.w<QWidget>("pnlSearchNew");
         QVERIFY(panel->geometry().right() < panel->parentWidget()->width());
@@ -90,7 +103,6 @@ private Q_SLOTS:
                 QVERIFY(!paneller[i]->geometry().intersects(paneller[j]->geometry()));
         }
         // The information text of the status bar is shown whole.
-        f.main->statusPanel(5)->setText(QStringLiteral("Sipariş hattı: 0212 555 00 00 • Hafta içi 08:30-18:00"));
         QTRY_VERIFY(f.main->statusPanel(5)->width() >= f.main->statusPanel(5)->sizeHint().width());
 
         const QHeaderView* h = f.sayfa->grid()->header();

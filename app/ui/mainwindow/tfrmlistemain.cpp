@@ -270,6 +270,7 @@ void TfrmListeMain::buildStatusBar() {
             panel->setFixedWidth(widths[i]);
             m_status->addWidget(panel);
         } else {
+            panel->setMinimumWidth(1);  // never widens the window: the panels beside it give way
             m_status->addWidget(panel, 1);
         }
     }
