@@ -82,10 +82,7 @@ int main(int argc, char** argv) {
         TfrmAramaSayfasi::Baglam b;
         b.props = &props;
         b.stiller = &gridStyles;
-        b.baglantiKontrol = [&oturum] {
-            if (oturum)
-                oturum->giris().BaglantiKontrol();
-        };
+        b.baglantiKontrol = [&oturum, &m] { return !oturum || oturum->BaglantiKontrol(m); };
         b.alanAyarlari = [&m, &dataModule, &user, &props] { AlanAyarlar1Click(&m, dataModule.dbSirket, user, props); };
         b.siparisEkle = [&sepeteEkleme](const QString& stokKodu, const QString& kaynak) {
             if (sepeteEkleme)
@@ -140,7 +137,7 @@ int main(int argc, char** argv) {
     musteriBaglam.aramaTemizle = [arama] { arama->actTemizleExecute(); };
     musteriBaglam.aramaBul = [arama] { arama->actBulExecute(); };
     musteriBaglam.aramaKriterVar = [arama] { return arama->vrtkontrol(); };
-    musteriBaglam.baglantiKontrol = [&session] { return session.giris().BaglantiKontrol(); };
+    musteriBaglam.baglantiKontrol = [&session, &main] { return session.BaglantiKontrol(main); };
     MusteriSecimi musteriSecimi(std::move(musteriBaglam));
     session.musteriYukle = [&musteriSecimi](const QString& kod, int terminal) { musteriSecimi.MusteriYukle(kod, terminal); };
     musteriSecimi.installSteps();
@@ -174,18 +171,13 @@ int main(int argc, char** argv) {
     hataPenceresi.posta = HataPostaAyarlari{props.MailSunucu, props.MailPort, props.MailKullanici, props.MailAlici,
                                             props.MailCaDosyasi};
     HataYakalayici hataYakalayici(hataYakalayiciBaglami(&main, flags, hataPenceresi, [&] {
-        if (props.ZKTHost)
-            return;  // the reconnect check runs only with the presence service
-        const bool acik = session.giris().BaglantiKontrol();
-        if (!dataModule.TCPClient->isConnected())
-            session.AppUserKontrol();
-        if (!acik) {
-            UyariGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), uyDikkat);
-            flags.girisYapildi = false;
-            main.close();
-        }
+        if (!props.ZKTHost)  // the reconnect check runs only with the presence service
+            session.BaglantiKontrol(main);
     }));
     app.setHataYakalayici(&hataYakalayici);
+    main.steps().reportError = [&hataYakalayici](std::exception_ptr hata) {
+        HataYakalayici::yakalandi(&hataYakalayici, "TfrmListeMain", std::move(hata));
+    };
 
     main.show();
     const int rc = app.exec();

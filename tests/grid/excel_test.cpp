@@ -186,6 +186,45 @@ private Q_SLOTS:
         QCOMPARE(rows[1][0], QStringLiteral("7"));  // the result's own order
     }
 
+    // Whatever the chosen name ends in, the file it is written as ends in ".xlsx".
+    void everyExportEndsInXlsx_data() {
+        QTest::addColumn<QString>("secilen");
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("xls") << "liste.xls" << "liste.xlsx";
+        QTest::newRow("XLSX kept") << "Liste.XLSX" << "Liste.XLSX";
+        QTest::newRow("no extension") << "liste" << "liste.xlsx";
+        QTest::newRow("Turkish date") << "Bakiye 12.05.2024" << "Bakiye 12.05.2024.xlsx";
+        QTest::newRow("another format") << "rapor.csv" << "rapor.csv.xlsx";
+    }
+    void everyExportEndsInXlsx() {
+        QFETCH(QString, secilen);
+        QFETCH(QString, yazilan);
+        QTemporaryDir dir;
+        QWidget w;
+        GridView* g = siparisGrid(&w);
+        const QString written = SaveToExcel(g, dir.filePath(secilen));
+        QCOMPARE(written, dir.filePath(yazilan));
+        QVERIFY(QFileInfo::exists(written));
+    }
+
+    // A footer with a text is written as the grid shows it, text and value.
+    void footerWithATextIsWrittenAsShown() {
+        QTemporaryDir dir;
+        QWidget w;
+        auto* g = new GridView(QStringLiteral("grdBakiyeView"), &w);
+        g->addColumns({{"grdBakiyeViewCari", "Cari", "CARI", 120}, {"grdBakiyeViewTutar", "Tutar", "TUTAR", 90}});
+        ToplamEkle(g, QStringLiteral("TUTAR"), QStringLiteral("Toplam"), grid::skSum, QStringLiteral(",0.00;-,0.00"));
+        db::ResultSet r(QStringList{QStringLiteral("CARI"), QStringLiteral("TUTAR")});
+        r.appendRow({QStringLiteral("EGE"), 1000.567});
+        r.appendRow({QStringLiteral("ŞİŞLİ"), 214.0});
+        g->setResult(std::make_shared<const db::ResultSet>(std::move(r)));
+        const QString shown = g->footerText(QStringLiteral("TUTAR"));
+        QVERIFY(shown.startsWith(QStringLiteral("Toplam ")));
+        const QString written = SaveToExcel(g, dir.filePath(QStringLiteral("bakiye.xlsx")));
+        const QList<QStringList> rows = cells(part(written, QStringLiteral("xl/worksheets/sheet1.xml")));
+        QCOMPARE(rows.last().value(1), shown);
+    }
+
     void anUnwritableFileRaises() {
         QWidget w;
         GridView* g = siparisGrid(&w);

@@ -8,6 +8,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/testregistry.h"
 
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -170,6 +171,71 @@ private Q_SLOTS:
         for (const GridColumn* c : w.arama->columns())
             QVERIFY2(!c->isVisible(), qPrintable(c->objectName()));
         QVERIFY(!w.shown(QStringLiteral("pnlSatir1")));
+    }
+
+    // Only 0 and 2 hide a column; any other stored value shows it.
+    void onlyZeroAndTwoHide_data() {
+        QTest::addColumn<int>("deger");
+        QTest::addColumn<bool>("gorunur");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << false;
+        QTest::newRow("3") << 3 << true;
+        QTest::newRow("-1") << -1 << true;
+    }
+    void onlyZeroAndTwoHide() {
+        QFETCH(int, deger);
+        QFETCH(bool, gorunur);
+        TestOrderDb db;
+        db.db().execute(QStringLiteral("UPDATE tb_carisabit SET kl_marka=%1 WHERE CARI_KOD='B1001'").arg(deger));
+        AnaPencere w;
+        GetGridValues(&w.root, db.db(), musteri(), grid::KolonDuzeniAyarlari{});
+        QCOMPARE(w.shown(QStringLiteral("grdAramaViewMarka")), gorunur);
+    }
+
+    // The stored caption replaces whatever the column showed; an empty one
+    // brings back the design caption.
+    void storedCaptionAlwaysDecides() {
+        TestOrderDb db;
+        AnaPencere w;
+        GridColumn* fiyat = w.arama->column(QStringLiteral("grdAramaViewSizinFiat"));
+        db.db().execute(QStringLiteral("UPDATE tb_carisabit SET kl_baslik='NET FİYAT' WHERE CARI_KOD='B1001'"));
+        GetGridValues(&w.root, db.db(), musteri(), grid::KolonDuzeniAyarlari{});
+        QCOMPARE(fiyat->caption(), QStringLiteral("NET FİYAT"));
+        db.db().execute(QStringLiteral("UPDATE tb_carisabit SET kl_baslik='' WHERE CARI_KOD='B1001'"));
+        GetGridValues(&w.root, db.db(), musteri(), grid::KolonDuzeniAyarlari{});
+        QCOMPARE(fiyat->caption(), QStringLiteral("SATIŞ FİYATINIZ"));
+    }
+
+    // Multipliers the user did not touch go back exactly as stored, however
+    // many decimals they have; a changed one is written as typed.
+    void untouchedMultipliersKeepTheirStoredValue() {
+        TestOrderDb db;
+        db.db().execute(QStringLiteral("UPDATE tb_carisabit SET kl_carpan=1.23456789, kl_iskcarpan=0.00001, kl_arac=0 "
+                                       "WHERE CARI_KOD='B1001'"));
+        const TProgramUser user = musteri();
+        const auto stored = [&db](const char* alan) {
+            return db.scalar(QStringLiteral("SELECT %1 FROM tb_carisabit WHERE CARI_KOD='B1001'").arg(QLatin1String(alan)))
+                .toDouble();
+        };
+        {
+            TfrmKolonAyar dialog(db.db(), grid::KolonAyarSahibi::of(user), {});
+            dialog.show();
+            rows(dialog)->item(rowOf(dialog, "kl_arac"), 1)->setCheckState(Qt::Checked);
+            save(dialog);
+        }
+        QCOMPARE(stored("kl_carpan"), 1.23456789);
+        QCOMPARE(stored("kl_iskcarpan"), 0.00001);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT kl_arac FROM tb_carisabit WHERE CARI_KOD='B1001'")).toInt(), 1);
+
+        TfrmKolonAyar dialog(db.db(), grid::KolonAyarSahibi::of(user), {});
+        dialog.show();
+        auto* carpan = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("numCarpan"));
+        carpan->selectAll();
+        QTest::keyClicks(carpan, carpan->locale().toString(2.5));
+        save(dialog);
+        QCOMPARE(stored("kl_carpan"), 2.5);
+        QCOMPARE(stored("kl_iskcarpan"), 0.00001);
     }
 
     void pointsColumnsFollowTheSettings_data() {

@@ -379,6 +379,37 @@ private Q_SLOTS:
         QCOMPARE(f.logCount(), 2);
     }
 
+    // A lost connection that cannot be re-opened stops the search before
+    // anything is asked, shown or logged.
+    void lostConnectionStopsTheSearch() {
+        AramaFrame f;
+        f.baglantiAcik = false;
+        f.edit("edtHizliArama")->setText(C);
+        f.button("btnBul")->click();
+        QCOMPARE(f.baglantiKontrolleri, 1);
+        QVERIFY(!f.sayfa->sonuc().isOpen());
+        QCOMPARE(f.logCount(), 0);
+        QVERIFY(f.msg.texts().isEmpty());
+        QVERIFY(f.button("btnBul")->isEnabled());
+    }
+
+    // Ctrl+R shows the focused product's picture also while the grid has the
+    // focus: the key has one binding, shared by the window and the grid menu.
+    void ctrlRShowsThePictureFromTheGrid() {
+        AramaFrame f;
+        f.main->show();
+        f.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
+        f.edit("edtHizliArama")->setText(C);
+        f.button("btnBul")->click();
+        QTRY_VERIFY(f.sayfa->grid()->tableView()->hasFocus());
+        QTest::keyClick(f.sayfa->grid()->tableView(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(f.resimler, QStringList{C});
+        f.edit("edtHizliArama")->setFocus();
+        QTest::keyClick(f.edit("edtHizliArama"), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(f.resimler, (QStringList{C, C}));
+    }
+
     void serverSettingsReachTheSheet() {
         AramaFrame f;
         f.props.IskKolon1 = QStringLiteral("GENEL İSK.");

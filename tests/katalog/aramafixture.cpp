@@ -15,7 +15,11 @@ AramaFrame::AramaFrame() {
     sheets.set(QStringLiteral("tabArama"), [this](TfrmListeMain& m) {
         TfrmAramaSayfasi::Baglam b;
         b.props = &props;
-        b.baglantiKontrol = [this] { ++baglantiKontrolleri; };
+        b.baglantiKontrol = [this] {
+            ++baglantiKontrolleri;
+            return baglantiAcik;
+        };
+        b.resimGoster = [this](const QString& kod, const QString&) { resimler << kod; };
         b.siparisEkle = [this](const QString& kod, const QString& kaynak) { siparisEklenen << kod + u'|' + kaynak; };
         b.muadilSiparis = [this](const QString& grup) { muadilPencereleri << grup; };
         sayfa = new TfrmAramaSayfasi(m, std::move(b));

@@ -27,6 +27,8 @@ struct AramaFrame {
     TfrmAramaSayfasi* sayfa = nullptr;
     ScriptedMessenger msg;
     int baglantiKontrolleri = 0;
+    bool baglantiAcik = true;  // what the reconnect check answers
+    QStringList resimler;      // stock codes whose picture was asked for
     QStringList siparisEklenen;  // "stok kodu|kaynak"
     QStringList muadilPencereleri;
 

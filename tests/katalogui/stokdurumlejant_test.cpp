@@ -61,7 +61,7 @@ private Q_SLOTS:
         QTest::newRow("arayınız") << "LejantArayiniz"
                                   << "lblStokDurumInfoArayiniz"
                                   << "Arayınız.." << stokDurumSimgesi("3ARA");
-        QTest::newRow("kampanya") << "LejantKampanya" << ayni << "Kampanyalı ürünler" << QIcon();
+        QTest::newRow("kampanya") << "Kampanya" << ayni << "Kampanyalı ürünler" << QIcon();
     }
     void sabitPaneller() {
         QFETCH(QString, ek);
@@ -91,7 +91,7 @@ private Q_SLOTS:
         l.resize(1200, 30);
         l.show();
         QVERIFY(QTest::qWaitForWindowExposed(&l));
-        QFrame* k = l.findChild<QFrame*>(QStringLiteral("pnlLejantKampanya"));
+        QFrame* k = l.findChild<QFrame*>(QStringLiteral("pnlKampanya"));
         QVERIFY(k);
         auto koseRengi = [k] { return QColor(k->grab().toImage().pixel(3, k->height() / 2)); };
         QCOMPARE(koseRengi(), QColor(198, 255, 198));

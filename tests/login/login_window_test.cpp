@@ -146,6 +146,43 @@ private Q_SLOTS:
         QCOMPARE(f.kasa.oku(QStringLiteral("B1001")), QString());
     }
 
+    // Enter moves to the next control in both windows; it never presses the
+    // default button from a box.
+    void enterMovesToTheNextControl_data() {
+        QTest::addColumn<QString>("pencere");
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<QString>("sonraki");
+        QTest::newRow("login: code") << "giris" << "edtKullaniciKodu" << "edtKullaniciSifre";
+        QTest::newRow("login: password") << "giris" << "edtKullaniciSifre" << "chkSifre";
+        QTest::newRow("password: old") << "sifre" << "edtOldPassword" << "edtNewPassword";
+        QTest::newRow("password: new") << "sifre" << "edtNewPassword" << "edtConfirmPassword";
+    }
+    void enterMovesToTheNextControl() {
+        QFETCH(QString, pencere);
+        QFETCH(QString, kutu);
+        QFETCH(QString, sonraki);
+        WindowFixture f;
+        TestOrderDb t;
+        TProgramUser user;
+        SifreDegistirme islem(t.db(), user);
+        std::unique_ptr<QDialog> w;
+        if (pencere == QLatin1String("giris"))
+            w = std::make_unique<TfrmGirisEkrani>(f.baglam());
+        else
+            w = std::make_unique<TfrmUserPasswordChange>(islem);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* box = w->findChild<QLineEdit*>(kutu);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w->focusWidget()->objectName(), sonraki);
+        QVERIFY(w->isVisible());
+        QVERIFY(f.tried.isEmpty());
+        QVERIFY(f.messages.texts().isEmpty());
+    }
+
     void forcedPasswordChangeCannotBeClosed() {
         TestOrderDb t;
         ScriptedMessenger messages;

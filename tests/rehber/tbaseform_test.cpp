@@ -1,3 +1,4 @@
+#include "app/core/common/scriptedmessenger.h"
 #include "app/ui/rehber/tbaseform.h"
 #include "tests/support/fixture.h"
 #include "tests/support/testregistry.h"
@@ -58,6 +59,45 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(QStringLiteral("select count(*) from TB_TAMAMLAYICI_URUN where ACIKLAMA like 'AKS%'")).toInt(), 0);
         f.form->qryKayit().close();
         QCOMPARE(f.enabled(), QStringLiteral("0000"));
+    }
+
+    // An edited key: the row read is the row written; a key another row has
+    // is refused with a message and nothing changes.
+    void editedKeyUpdatesTheRowItWasReadFrom_data() {
+        QTest::addColumn<int>("yeniAnahtar");
+        QTest::addColumn<bool>("kabul");
+        QTest::newRow("free key") << 50 << true;
+        QTest::newRow("key of another row") << 2 << false;
+    }
+    void editedKeyUpdatesTheRowItWasReadFrom() {
+        QFETCH(int, yeniAnahtar);
+        QFETCH(bool, kabul);
+        TestOrderDb db;
+        ScriptedMessenger messages;
+        Form f(db);
+        const auto aciklama = [&db](int id) {
+            return db.scalar(QStringLiteral("select ACIKLAMA from TB_TAMAMLAYICI_URUN where TAMAMLAYICI_ID=%1").arg(id));
+        };
+        const QVariant ikinci = aciklama(2);
+        f.form->qryKayit().open();
+        QCOMPARE(f.form->qryKayit().value(QStringLiteral("TAMAMLAYICI_ID")).toInt(), 1);
+        f.form->qryKayit().setValue(QStringLiteral("TAMAMLAYICI_ID"), yeniAnahtar);
+        f.form->qryKayit().setValue(QStringLiteral("ACIKLAMA"), QStringLiteral("YENİ AD"));
+        f.click("btnKAYDET");
+        QCOMPARE(aciklama(2), ikinci);  // the other row is never overwritten
+        if (kabul) {
+            QVERIFY(messages.texts().isEmpty());
+            QVERIFY(!aciklama(1).isValid());
+            QCOMPARE(aciklama(yeniAnahtar).toString(), QStringLiteral("YENİ AD"));
+            QCOMPARE(f.form->qryKayit().value(QStringLiteral("TAMAMLAYICI_ID")).toInt(), yeniAnahtar);
+            QCOMPARE(f.enabled(), QStringLiteral("1010"));
+        } else {
+            QCOMPARE(messages.texts().size(), 1);
+            QVERIFY(messages.texts().first().contains(QStringLiteral("başka bir kayıt var")));
+            QVERIFY(aciklama(1).toString() != QStringLiteral("YENİ AD"));
+            QCOMPARE(f.enabled(), QStringLiteral("0101"));  // still editing: nothing typed is lost
+            QCOMPARE(f.form->qryKayit().value(QStringLiteral("ACIKLAMA")).toString(), QStringLiteral("YENİ AD"));
+        }
     }
 
     void enterMovesToTheNextControl() {

@@ -19,9 +19,9 @@ QString xlsxFileName(const QString& chosen) {
         return chosen;
     if (suffix == QLatin1String("xls"))
         return chosen + u'x';
-    if (suffix.isEmpty())
-        return chosen + QStringLiteral(".xlsx");
-    return chosen;
+    // Any other ending (a date "12.05.2024", another format's ".csv") is part
+    // of the name: the file still gets the extension of what it holds.
+    return chosen + QStringLiteral(".xlsx");
 }
 
 std::vector<int> ExportTable::allRows(const db::ResultSet& result) {
@@ -201,10 +201,15 @@ void writeFooter(Sheet& sheet, const Level& level, int first, int outline) {
         if (s.column < 0 || s.column >= t.columns.size())
             continue;
         const QVariant v = summaryValue(s.kind, *t.result, t.columns[s.column].field, &t.rows);
-        if (!s.text.isEmpty() && !v.isValid())
-            sheet.boldText(first + s.column, s.text);
-        else if (v.isValid())
-            sheet.cell(first + s.column, v, sheet.numberFormat(DisplayFormat(s.displayFormat).excelFormat()));
+        if (s.text.isEmpty()) {
+            if (v.isValid())
+                sheet.cell(first + s.column, v, sheet.numberFormat(DisplayFormat(s.displayFormat).excelFormat()));
+            continue;
+        }
+        // A footer with a text is written as the footer shows it: the text,
+        // then the value in its display format.
+        const QString value = v.isValid() ? DisplayFormat(s.displayFormat).format(v.toDouble()) : QString();
+        sheet.boldText(first + s.column, QString(s.text + u' ' + value).trimmed());
     }
     sheet.nextRow();
 }

@@ -20,8 +20,9 @@ private:
     QString m_message;
 };
 
-// The file name a chosen name is written as: the native format's ".xlsx"
-// takes the place of ".xls" (or of a missing extension); any other name stays.
+// The file name a chosen name is written as: it always ends in ".xlsx",
+// which takes the place of ".xls" and is added to any other name (also one
+// ending in a date's digits or another format's extension).
 QString xlsxFileName(const QString& chosen);
 
 struct ExportColumn {
@@ -34,7 +35,7 @@ struct ExportColumn {
 struct ExportSummary {
     int column = 0;  // index into ExportTable::columns
     int kind = 0;    // grid::SummaryKind
-    QString text;    // written before the value, as the footer shows it
+    QString text;    // with a text the cell holds text and value as the footer shows them
     QString displayFormat;
 };
 

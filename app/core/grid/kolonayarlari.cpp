@@ -91,10 +91,14 @@ bool KolonDuzeni::gorunur(const QString& hedef) const {
 
 KolonDuzeni kolonDuzeni(const std::optional<KolonAyarDegerleri>& satir, const KolonDuzeniAyarlari& ayarlar) {
     KolonDuzeni d;
-    if (satir && !satir->baslik.isEmpty())
-        d.sizinFiatBasligi = satir->baslik;
+    // The row's caption is the price column's caption; an empty one brings
+    // back the design caption.
+    if (satir)
+        d.sizinFiatBasligi = satir->baslik.isEmpty() ? kSizinFiatTasarimBasligi : satir->baslik;
     for (const KolonAyari& a : kolonAyarlari()) {
-        const bool shown = satir && satir->deger(a.alan) == kdGorunur;
+        // Only 0 and 2 hide; any other stored value shows.
+        const int deger = satir ? satir->deger(a.alan) : kdGizli;
+        const bool shown = satir && deger != kdGizli && deger != kdKilitli;
         for (const QString& t : a.hedefler)
             d.gorunurluk.append({t, shown});
         for (const QString& t : a.stokDurum2)

@@ -32,6 +32,9 @@ struct KolonAyari {
 // kl_TedarikciDurum (no dialog row, set on the server only) last.
 const QList<KolonAyari>& kolonAyarlari();
 
+// The design caption of grdAramaViewSizinFiat, shown when kl_baslik is empty.
+inline const QString kSizinFiatTasarimBasligi = QStringLiteral("SATIŞ FİYATINIZ");
+
 // One user's settings row.
 struct KolonAyarDegerleri {
     QString baslik;           // kl_baslik: caption of grdAramaViewSizinFiat
@@ -44,7 +47,8 @@ struct KolonAyarDegerleri {
 };
 
 // What the grid layout does with a settings row: every governed control with
-// its visibility, in a fixed order, and the caption of the price column.
+// its visibility, in a fixed order, and the caption of the price column
+// (set whenever there is a row: kl_baslik, or the design caption when empty).
 struct KolonDuzeni {
     QList<QPair<QString, bool>> gorunurluk;
     std::optional<QString> sizinFiatBasligi;
@@ -60,7 +64,7 @@ struct KolonDuzeniAyarlari {
 };
 
 // The layout for a user's row; without a row every governed column is hidden.
-// A setting shows its controls when it is 1 and hides them when it is 0 or 2;
+// A setting hides its controls when it is 0 or 2 and shows them otherwise;
 // the extra stock-state and balance columns follow it as far as StokDurum
 // allows. The price panels pnlGenel1/pnlGenel2 show while any of numGenel1..3
 // shows, pnlSatir1/pnlSatir2 while any of numSatir1..3 shows. The points

@@ -1,6 +1,7 @@
 #include "app/core/rehber/kayitseti.h"
 
 #include "app/core/db/database.h"
+#include "app/core/common/messages.h"
 #include "app/core/db/dberror.h"
 
 KayitSeti::KayitSeti(db::Database& db, QObject* parent) : QObject(parent), m_db(db) {}
@@ -36,8 +37,8 @@ void KayitSeti::close() {
 }
 
 void KayitSeti::setRecNo(int row) {
-    if (m_durum == dsEdit || m_durum == dsInsert)
-        post();
+    if ((m_durum == dsEdit || m_durum == dsInsert) && !post())
+        return;  // refused: the edit stays on its row
     m_row = qBound(0, row, qMax(0, recordCount() - 1));
     Q_EMIT veriDegisti();
 }
@@ -86,9 +87,9 @@ void KayitSeti::cancel() {
     Q_EMIT veriDegisti();
 }
 
-void KayitSeti::post() {
+bool KayitSeti::post() {
     if (m_durum != dsEdit && m_durum != dsInsert)
-        return;
+        return true;
     if (m_tablo.isEmpty() || m_anahtar.isEmpty())
         throw db::DbError(QStringLiteral("Kayıt kümesinin tablosu tanımlı değil"));
     db::ParamList params;
@@ -99,7 +100,23 @@ void KayitSeti::post() {
         fields.append(it.key());
         params.append({name, db::paramTypeOf(it.value()), db::ParamDir::Input, it.value()});
     }
+    // The row is updated by the key it was read with; the key it gets (the
+    // edited one, when the user changed it) finds it again afterwards.
+    QVariant okunan;
+    if (m_durum == dsEdit && m_result) {
+        const int c = m_result->columnIndex(m_anahtar);
+        if (c >= 0 && m_row < m_result->rowCount())
+            okunan = m_result->at(m_row, c);
+    }
     QVariant key = value(m_anahtar);
+    const bool anahtarDegisti = m_durum == dsInsert ? key.isValid() && !key.isNull()
+                                                    : key.toString() != okunan.toString();
+    if (anahtarDegisti && anahtarKullaniliyor(key)) {
+        UyariGoster(QStringLiteral("%1 = %2 olan başka bir kayıt var. Kayıt yapılmadı; farklı bir değer giriniz.")
+                        .arg(m_anahtar, key.toString()),
+                    uyDikkat);
+        return false;
+    }
     if (m_durum == dsInsert) {
         if (!fields.isEmpty()) {
             QStringList marks;
@@ -114,10 +131,17 @@ void KayitSeti::post() {
         QStringList sets;
         for (int i = 0; i < fields.size(); ++i)
             sets.append(QStringLiteral("%1=:P%2").arg(fields[i]).arg(i + 1));
-        params.append({QStringLiteral("ANAHTAR"), db::paramTypeOf(key), db::ParamDir::Input, key});
+        params.append({QStringLiteral("ANAHTAR"), db::paramTypeOf(okunan), db::ParamDir::Input, okunan});
         m_db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3=:ANAHTAR").arg(m_tablo, sets.join(u','), m_anahtar), params);
     }
     reopenAt(key);
+    return true;
+}
+
+bool KayitSeti::anahtarKullaniliyor(const QVariant& key) {
+    const db::ResultSet r = m_db.execute(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=:ANAHTAR").arg(m_tablo, m_anahtar),
+                                         {{QStringLiteral("ANAHTAR"), db::paramTypeOf(key), db::ParamDir::Input, key}});
+    return r.rowCount() > 0 && r.at(0, 0).toInt() > 0;
 }
 
 void KayitSeti::remove() {

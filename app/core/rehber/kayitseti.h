@@ -42,7 +42,10 @@ public:
 
     void edit();
     void insert();
-    void post();    // INSERT or UPDATE, then reopen
+    // INSERT, or UPDATE by the key the row was read with, then reopen. A key
+    // the user typed that another row already has is refused with a message
+    // (false; the edit stays as it is).
+    bool post();
     void cancel();
     void remove();  // DELETE the current row, then reopen; nothing without a row
 
@@ -53,6 +56,7 @@ Q_SIGNALS:
 private:
     void setDurum(Durum d);
     void reopenAt(const QVariant& key);
+    bool anahtarKullaniliyor(const QVariant& key);
 
     db::Database& m_db;
     QString m_sql;

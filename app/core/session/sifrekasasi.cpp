@@ -1,41 +1,39 @@
 #include "app/core/session/sifrekasasi.h"
 
-#include <QEventLoop>
-#include <QTimer>
+#include "app/core/session/kasaisi.h"
+
 #include <qt6keychain/keychain.h>
 
 namespace {
 
 const QString kService = QStringLiteral("ParcaSiparis");
 
-// QtKeychain's jobs are asynchronous; the login needs the answer at once.
-bool runJob(QKeychain::Job& job) {
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    job.setAutoDelete(false);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
+KasaCevabi runJob(QKeychain::Job* job) {
+    return kasaIsiniCalistir<QKeychain::Job>(job, 5000, [](QKeychain::Job* j, KasaCevabi& c) {
+        c.basarili = j->error() == QKeychain::NoError;
+        if (auto* oku = qobject_cast<QKeychain::ReadPasswordJob*>(j))
+            c.metin = oku->textData();
+    });
 }
 
 class SistemKasasi : public SifreKasasi {
 public:
     bool yaz(const QString& hesap, const QString& sifre) override {
-        QKeychain::WritePasswordJob job(kService);
-        job.setInsecureFallback(false);  // never a file in clear
-        job.setKey(hesap);
-        job.setTextData(sifre);
-        return runJob(job);
+        auto* job = new QKeychain::WritePasswordJob(kService);
+        job->setInsecureFallback(false);  // never a file in clear
+        job->setKey(hesap);
+        job->setTextData(sifre);
+        return runJob(job).basarili;
     }
     QString oku(const QString& hesap) override {
-        QKeychain::ReadPasswordJob job(kService);
-        job.setKey(hesap);
-        return runJob(job) ? job.textData() : QString();
+        auto* job = new QKeychain::ReadPasswordJob(kService);
+        job->setKey(hesap);
+        const KasaCevabi c = runJob(job);
+        return c.basarili ? c.metin : QString();
     }
     void sil(const QString& hesap) override {
-        QKeychain::DeletePasswordJob job(kService);
-        job.setKey(hesap);
+        auto* job = new QKeychain::DeletePasswordJob(kService);
+        job->setKey(hesap);
         runJob(job);
     }
 };

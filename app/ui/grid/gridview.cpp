@@ -72,6 +72,7 @@ GridColumn* GridView::addColumn(const QString& name, const QString& caption, con
     m_columns.append(c);
     m_model->columnsChanged();
     m_tree->header()->resizeSection(c->m_logical, width);
+    basligaSigdir(c);
     return c;
 }
 
@@ -255,7 +256,26 @@ void GridView::setFooterVisible(bool visible) {
 
 void GridView::setSortingEnabled(bool enabled) { m_tree->setSortingEnabled(enabled); }
 
-void GridView::columnChanged(GridColumn* column) { m_model->columnChanged(column->logicalIndex()); }
+void GridView::columnChanged(GridColumn* column) {
+    m_model->columnChanged(column->logicalIndex());
+    basligaSigdir(column);
+}
+
+void GridView::setBasliklarSigsin(bool on) {
+    m_basliklarSigsin = on;
+    for (const GridColumn* c : m_columns)
+        basligaSigdir(c);
+}
+
+void GridView::basligaSigdir(const GridColumn* column) {
+    QHeaderView* h = m_tree->header();
+    const int logical = column->logicalIndex();
+    if (!m_basliklarSigsin || logical < 0 || logical >= h->count() || h->isSectionHidden(logical))
+        return;
+    const int gereken = h->sectionSizeHint(logical);
+    if (h->sectionSize(logical) < gereken)
+        h->resizeSection(logical, gereken);
+}
 
 void GridView::columnFieldChanged(GridColumn* column) {
     m_model->columnChanged(column->logicalIndex());
@@ -273,6 +293,7 @@ int GridView::columnWidth(const GridColumn* column, int fallback) const {
 void GridView::setColumnWidth(GridColumn* column, int width) {
     if (column->logicalIndex() >= 0)
         m_tree->header()->resizeSection(column->logicalIndex(), width);
+    basligaSigdir(column);
 }
 
 void GridView::setColumnVisible(GridColumn* column, bool visible) {
@@ -281,6 +302,8 @@ void GridView::setColumnVisible(GridColumn* column, bool visible) {
     m_tree->header()->setSectionHidden(column->logicalIndex(), !visible);
     if (visible && m_tree->header()->sectionSize(column->logicalIndex()) == 0)
         m_tree->header()->resizeSection(column->logicalIndex(), column->m_width);
+    if (visible)
+        basligaSigdir(column);
     if (isCardMode())
         m_cards->refreshLayout();
     m_footer->update();

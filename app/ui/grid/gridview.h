@@ -100,6 +100,10 @@ public:
     bool isFooterVisible() const { return m_footerVisible; }
     void setFooterVisible(bool visible);
     void setSortingEnabled(bool enabled);
+    // On: a visible column is never narrower than its header caption needs
+    // (a width set in code, by a layout or from a stored setting is widened);
+    // the user may still drag it narrower.
+    void setBasliklarSigsin(bool on);
 
     // A detail level: rows of another result whose `detailKey` equals the
     // master row's `masterKey`, shown in a grid of their own under the master
@@ -158,6 +162,8 @@ private:
     const GridStyles* m_styles = nullptr;
     QColor m_lineColor;
     bool m_footerVisible = true;
+    bool m_basliklarSigsin = false;
+    void basligaSigdir(const GridColumn* column);
 
     GridView* m_detail = nullptr;
     QString m_detailCaption;

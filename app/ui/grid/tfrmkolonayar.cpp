@@ -108,6 +108,10 @@ void TfrmKolonAyar::doldur() {
     m_baslik->setText(satir->baslik);
     m_carpan->setValue(satir->carpan);
     m_iskCarpan->setValue(satir->iskCarpan);
+    // The boxes show four decimals; what they show is only written back when
+    // the user changes it.
+    m_carpanGosterilen = m_carpan->value();
+    m_iskCarpanGosterilen = m_iskCarpan->value();
     for (int r = 0; r < m_satirlar->rowCount(); ++r) {
         const int v = satir->deger(m_satirlar->item(r, 0)->data(Qt::UserRole).toString());
         m_satirlar->item(r, 1)->setCheckState(v == grid::kdGorunur ? Qt::Checked : Qt::Unchecked);
@@ -118,8 +122,10 @@ void TfrmKolonAyar::doldur() {
 void TfrmKolonAyar::btnKaydetClick() {
     grid::KolonAyarDegerleri d = m_degerler;
     d.baslik = m_baslik->text();
-    d.carpan = m_carpan->value();
-    d.iskCarpan = m_iskCarpan->value();
+    if (m_carpan->value() != m_carpanGosterilen)
+        d.carpan = m_carpan->value();
+    if (m_iskCarpan->value() != m_iskCarpanGosterilen)
+        d.iskCarpan = m_iskCarpan->value();
     for (int r = 0; r < m_satirlar->rowCount(); ++r) {
         const QString alan = m_satirlar->item(r, 0)->data(Qt::UserRole).toString();
         if (m_satirlar->isRowHidden(r))

@@ -46,4 +46,6 @@ private:
     QLineEdit* m_baslik;
     QDoubleSpinBox* m_carpan;
     QDoubleSpinBox* m_iskCarpan;
+    double m_carpanGosterilen = 0;     // what the boxes showed after the row was read
+    double m_iskCarpanGosterilen = 0;
 };

@@ -4,11 +4,18 @@
 #include "app/core/session/sifredegistirme.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+bool enterSonrakiKontrole(const QDialog* pencere, const QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    return !qobject_cast<QPushButton*>(pencere->focusWidget());  // a focused button is pressed
+}
 
 namespace {
 QLineEdit* maskedBox(const QString& name, QWidget* parent) {
@@ -69,6 +76,13 @@ void TfrmUserPasswordChange::done(int r) {
         return;
     }
     QDialog::done(r);
+}
+
+void TfrmUserPasswordChange::keyPressEvent(QKeyEvent* e) {
+    if (!enterSonrakiKontrole(this, e))
+        return QDialog::keyPressEvent(e);
+    focusNextChild();
+    e->accept();
 }
 
 void TfrmUserPasswordChange::closeEvent(QCloseEvent* e) {

@@ -2,8 +2,14 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLineEdit;
 class SifreDegistirme;
+
+// In the login and password windows Enter moves the focus to the next
+// control; on a focused button it presses that button. True when the key is
+// Enter and the focus is to move on.
+bool enterSonrakiKontrole(const QDialog* pencere, const QKeyEvent* e);
 
 // "Şifre Değiştirme". With Zorunlu set it cannot be closed until a new
 // password has been stored.
@@ -20,6 +26,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void tamam();

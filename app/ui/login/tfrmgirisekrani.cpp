@@ -3,6 +3,7 @@
 #include "app/core/common/messages.h"
 #include "app/core/session/sifrekasasi.h"
 #include "app/core/settings/inifile.h"
+#include "app/ui/login/sifrepencereleri.h"
 #include "app/ui/mainwindow/auxwindows.h"
 
 #include <QCheckBox>
@@ -135,12 +136,10 @@ QString TfrmGirisEkrani::sonucMesaji(int sonuc) {
 }
 
 void TfrmGirisEkrani::keyPressEvent(QKeyEvent* e) {
-    // Enter moves to the next box; on the last box it logs in.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == m_kod) {
-        m_sifre->setFocus();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!enterSonrakiKontrole(this, e))
+        return QDialog::keyPressEvent(e);
+    focusNextChild();
+    e->accept();
 }
 
 void TfrmGirisEkrani::done(int r) {
@@ -172,6 +171,8 @@ bool TfrmGirisEkrani::FormCloseQuery(bool girisle) {
         }
     } rearm{this};
     m_preloader->showCentred(this);
+    if (m_b.localAyarla)
+        m_b.localAyarla(m_local->isChecked());
     if (!girisle)
         return true;
     if (m_b.yeniSurumVar && m_b.yeniSurumVar())

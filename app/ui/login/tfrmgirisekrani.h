@@ -26,6 +26,9 @@ public:
         std::function<void(const QString& kod, const QString& sifre)> girisKabul;
         // True when a newer program version waits (the update then runs instead of the login).
         std::function<bool()> yeniSurumVar;
+        // Hands the "Local" box to the settings; runs in the close query
+        // before the login test, so the test reads the chosen host.
+        std::function<void(bool local)> localAyarla;
         std::function<void()> portKontrol;
         std::function<void()> uzaktanYardim;
         // The distributor's login picture, when it has one to offer.

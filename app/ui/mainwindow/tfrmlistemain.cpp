@@ -79,6 +79,9 @@ struct TimerDef {
     int interval;
 };
 
+// Widths of the status bar's first five panels; the sixth takes the rest.
+constexpr int kStatusWidths[] = {160, 380, 100, 80, 120, 0};
+
 const TimerDef kTimers[] = {
     {"tmrTakipListesi", 3600000}, {"tmrReklam", 405000},     {"tmrReklam2", 360000},
     {"TimerVersiyonKontrol", 600000}, {"tmrYuruyenYazi", 30000}, {"tmrBannerLeft", 18000},
@@ -279,7 +282,7 @@ void TfrmListeMain::buildWorkArea(const SheetFactory& sheets) {
 void TfrmListeMain::buildStatusBar() {
     m_status = new QStatusBar(this);
     m_status->setObjectName(QStringLiteral("StBarMain"));
-    const int widths[] = {160, 380, 100, 80, 120, 0};
+    const int* widths = kStatusWidths;
     for (int i = 0; i < 6; ++i) {
         auto* panel = new QLabel(m_status);
         panel->setObjectName(QStringLiteral("StBarMainPanel%1").arg(i));
@@ -287,10 +290,27 @@ void TfrmListeMain::buildStatusBar() {
             panel->setFixedWidth(widths[i]);
             m_status->addWidget(panel);
         } else {
+            panel->setMinimumWidth(1);  // never widens the window: the panels beside it give way
             m_status->addWidget(panel, 1);
         }
     }
     setStatusBar(m_status);
+}
+
+void TfrmListeMain::fitStatusPanels() {
+    // The first five panels keep their widths while the information text of
+    // the last one fits beside them; on a narrower window they give way.
+    QLabel* bilgi = statusPanel(5);
+    int sabit = 0;
+    for (int i = 0; i < 5; ++i)
+        sabit += kStatusWidths[i];
+    const int bos = m_status->width() - bilgi->sizeHint().width() - 80;  // spacing and the size grip
+    const double oran = qBound(0.0, double(bos) / sabit, 1.0);
+    for (int i = 0; i < 5; ++i) {
+        const int w = qMax(24, int(kStatusWidths[i] * oran));
+        if (statusPanel(i)->width() != w)
+            statusPanel(i)->setFixedWidth(w);
+    }
 }
 
 void TfrmListeMain::buildTimers() {
@@ -376,6 +396,30 @@ void TfrmListeMain::showEvent(QShowEvent* e) {
 }
 
 void TfrmListeMain::FormShow() {
+    try {
+        startupSequence();
+    } catch (...) {
+        // A step that fails ends the session: the error is reported, and the
+        // program does not go on as if logged in.
+        m_flags.girisYapildi = false;
+        const std::exception_ptr hata = std::current_exception();
+        if (!m_steps.reportError) {
+            close();
+            std::rethrow_exception(hata);
+        }
+        m_steps.reportError(hata);
+        close();
+    }
+}
+
+void TfrmListeMain::startupSequence() {
+    // Every step may end the session (the passive switch, a lost connection):
+    // then the sequence stops there.
+    const auto oturumSurer = [this] { return m_flags.girisYapildi && !m_closed; };
+    const auto adim = [&](const std::function<void()>& step) {
+        runStep(step);
+        return oturumSurer();
+    };
     if (m_steps.login && !m_steps.login())
         m_flags.girisYapildi = false;
     else if (!m_steps.login)
@@ -384,10 +428,10 @@ void TfrmListeMain::FormShow() {
         close();
         return;
     }
-    if (m_flags.sifreDegismeli)
-        runStep(m_steps.forcedPasswordChange);
-    runStep(m_steps.startupMessages);
-    runStep(m_steps.readServerSettings);
+    if (m_flags.sifreDegismeli && !adim(m_steps.forcedPasswordChange))
+        return;
+    if (!adim(m_steps.startupMessages) || !adim(m_steps.readServerSettings))
+        return;
     if (m_user.isPlasiyer()) {
         action(QStringLiteral("ackCariSecim"))->setEnabled(true);
         action(QStringLiteral("ackCariSecim"))->setVisible(true);
@@ -397,19 +441,20 @@ void TfrmListeMain::FormShow() {
         close();
         return;
     }
-    runStep(m_steps.programActiveCheck);
+    if (!oturumSurer() || !adim(m_steps.programActiveCheck))
+        return;
     applyUserKind();
-    runStep(m_steps.initialiseWorkArea);
-    runStep(m_steps.loadLists);
+    if (!adim(m_steps.initialiseWorkArea) || !adim(m_steps.loadLists))
+        return;
     timer(QStringLiteral("tmrTakipListesi"))->start();
-    runStep(m_steps.readColumnSettings);
+    if (!adim(m_steps.readColumnSettings))
+        return;
     if (!m_settings.company.isEmpty())
         setWindowTitle(m_settings.company);
-    runStep(m_steps.applyFirmOverrides);
-    runStep(m_steps.startupWarnings);
-    runStep(m_steps.startWebCache);
-    runStep(m_steps.rightsAndLocks);
-    runStep(m_steps.specialAging);
+    for (const auto* step : {&m_steps.applyFirmOverrides, &m_steps.startupWarnings, &m_steps.startWebCache,
+                             &m_steps.rightsAndLocks, &m_steps.specialAging})
+        if (!adim(*step))
+            return;
     if (!m_settings.zktHost)
         m_dm.tmrKontrol->start();
     if (m_steps.forcedUpdate && !m_steps.forcedUpdate()) {
@@ -417,7 +462,8 @@ void TfrmListeMain::FormShow() {
         close();
         return;
     }
-    runStep(m_steps.orderBalances);
+    if (!oturumSurer() || !adim(m_steps.orderBalances))
+        return;
     for (const char* name : {"tmrReklam", "tmrReklam2", "TimerVersiyonKontrol"})
         timer(QString::fromLatin1(name))->start();
 }
@@ -497,6 +543,8 @@ void TfrmListeMain::btnRemoteDesktopClick() {
 }
 
 bool TfrmListeMain::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_status && (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest))
+        fitStatusPanels();
     if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->isWindow() && w != m_dimmer && w->windowModality() != Qt::NonModal) {

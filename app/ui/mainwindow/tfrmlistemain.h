@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QTime>
+#include <exception>
 #include <functional>
 
 class QAction;
@@ -43,6 +44,9 @@ struct StartupSteps {
     std::function<void()> orderBalances;            // 21
     std::function<int()> basketRowCount;            // close query: rows in the whole basket (<0: unknown)
     std::function<void()> storeControlStates;       // shutdown 5
+    // A step that threw: the error goes to the application's error handler
+    // (the session is already ended). Unset: the error is thrown on.
+    std::function<void(std::exception_ptr)> reportError;
 };
 
 // Settings the frame itself reads (filled from the settings object).
@@ -86,7 +90,9 @@ public:
     // The user's active time in whole minutes (hours × 60 + minutes of the clock).
     int activeMinutes() const;
 
-    // Runs the start-up sequence (the first show does this once).
+    // Runs the start-up sequence (the first show does this once). It stops
+    // where a step ends the session (logged-in flag cleared, window closed);
+    // a step that throws ends the session and the error is reported.
     void FormShow();
     // Shows and hides the controls for the logged-in user's kind.
     void applyUserKind();
@@ -109,9 +115,11 @@ protected:
 
 private:
     bool FormCloseQuery();
+    void startupSequence();
     void buildToolbars();
     void buildWorkArea(const SheetFactory& sheets);
     void buildStatusBar();
+    void fitStatusPanels();
     void buildTimers();
     void buildShortcuts();
     void btnFinansClick();

@@ -113,6 +113,8 @@ bool ProgramOturumu::login(TfrmListeMain& main) {
         if (sifre == ilkSifre())
             m_flags.sifreDegismeli = true;
     };
+    // "Local" decides the host before the login test reads it.
+    b.localAyarla = [this](bool local) { m_props.setLocalConnection(local); };
     b.resim = [this] { return girisResmi(); };
     b.portKontrol = [this, &main] {
         QString host;
@@ -129,7 +131,6 @@ bool ProgramOturumu::login(TfrmListeMain& main) {
     b.uzaktanYardim = [&main] { main.btnRemoteDesktopClick(); };
     TfrmGirisEkrani w(b, &main);
     w.exec();
-    m_props.setLocalConnection(w.localBaglanti());
     return w.girisYapildi();
 }
 
@@ -169,7 +170,21 @@ void ProgramOturumu::ProgramAktifMi(TfrmListeMain& main) {
     UyariGoster(*mesaj, uyDikkat);
     m_flags.girisYapildi = false;
     main.close();
-    QCoreApplication::exit(0);
+    // The application ends once the running handler has returned; the start-up
+    // stops at the cleared flag.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool ProgramOturumu::BaglantiKontrol(TfrmListeMain& main) {
+    const bool acik = m_giris.BaglantiKontrol();
+    if (!acik) {
+        UyariGoster(QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"), uyDikkat);
+        m_flags.girisYapildi = false;
+        main.close();
+    }
+    if (!m_dm.TCPClient->isConnected())
+        AppUserKontrol();  // presence errors are never shown
+    return acik;
 }
 
 void ProgramOturumu::btnPasswordChangeClick(TfrmListeMain& main, bool zorunlu) {

@@ -46,6 +46,10 @@ public:
     void btnPasswordChangeClick(TfrmListeMain& main, bool zorunlu);
     bool IslemSorgu(TfrmListeMain& main);
     void AppUserKontrol();
+    // Re-opens the order database. When that fails: the loss is told, the
+    // session ends and the main window closes (the program ends); false.
+    // Either way the presence service is told again when it lost the client.
+    bool BaglantiKontrol(TfrmListeMain& main);
     QPixmap girisResmi() const;
 
     // Reads the distributor's server settings into the settings object (set

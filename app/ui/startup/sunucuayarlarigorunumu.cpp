@@ -121,12 +121,14 @@ void SunucuAyarlariGorunumu::temsilci(const std::optional<Temsilci>& t) {
     grp->findChild<QLabel*>(QStringLiteral("lblTemsilciMail"))->setText(t->mail);
     auto* simge = grp->findChild<TiklanirResim*>(QStringLiteral("cxImage2"));
     QObject::disconnect(simge, &TiklanirResim::clicked, nullptr, nullptr);
-    QObject::connect(simge, &TiklanirResim::clicked, grp, [this, grp] {
+    // The click comes long after this view is gone: the handler holds what it
+    // needs itself.
+    QObject::connect(simge, &TiklanirResim::clicked, grp, [ac = adresAc, grp] {
         const QUrl url = mesajBaglantisi(grp->findChild<QLabel*>(QStringLiteral("lblTemsilciCep"))->text());
         if (url.isEmpty())
             return;  // no number, or not a mobile number: nothing to open
-        if (adresAc)
-            adresAc(url);
+        if (ac)
+            ac(url);
         else
             QDesktopServices::openUrl(url);
     });

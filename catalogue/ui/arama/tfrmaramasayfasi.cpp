@@ -15,6 +15,7 @@
 #include "app/ui/grid/kolonrutinleri.h"
 #include "app/ui/mainwindow/auxwindows.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
+#include "app/ui/widgets/sabityerlesim.h"
 #include "catalogue/core/stokbilgi/stokipuclari.h"
 #include "catalogue/ui/stokbilgi/dovizpaneli.h"
 #include "catalogue/ui/stokbilgi/katalogsimgeleri.h"
@@ -264,6 +265,8 @@ void TfrmAramaSayfasi::buildCriteria() {
     m_doviz = new TDovizPaneli(this);
     m_doviz->setVisible(false);
     row->addWidget(m_doviz);
+    // The pixel positions stay where they fit; at narrow widths nothing overlaps or is cut.
+    new SabitYerlesim(m_panel);
 }
 
 void TfrmAramaSayfasi::buildGrid() {
@@ -284,6 +287,7 @@ void TfrmAramaSayfasi::buildGrid() {
             c->setDisplayFormat(QString::fromLatin1(d.format));
         c->setVisible(d.visible);
     }
+    m_grid->setBasliklarSigsin(true);  // no header is cut, whatever width a layout gives
     const auto simgeler = [this](const char* kolon, const QHash<QString, GridIcon>& set) {
         m_grid->column(QLatin1String(kolon))->setEditor(editrepo::icons(set));
     };
@@ -400,6 +404,14 @@ void TfrmAramaSayfasi::buildMenu() {
     };
     QHash<QString, QAction*> oge;
     for (const Oge& o : ogeler) {
+        // "Resim Göster" is the main window's Ctrl+R action itself: one
+        // binding of the key, wherever the focus is.
+        QAction* ortak = qstrcmp(o.name, "mnItemResim") == 0 ? m_main.action(QStringLiteral("ackResim")) : nullptr;
+        if (ortak) {
+            ortak->setText(QString::fromUtf8(o.text));
+            m_menu->addAction(ortak);
+            continue;
+        }
         // The items live under the main window, so the per-user and per-firm
         // settings reach them by name.
         auto* a = new QAction(QString::fromUtf8(o.text), &m_main);
@@ -421,7 +433,8 @@ void TfrmAramaSayfasi::buildMenu() {
             m_b.alanAyarlari();
     });
     connect(oge.value(QStringLiteral("mnItemArama_Excel")), &QAction::triggered, this, [this] { SaveToExcel(m_grid); });
-    connect(oge.value(QStringLiteral("mnItemResim")), &QAction::triggered, this, &TfrmAramaSayfasi::resimGoster);
+    if (QAction* resim = oge.value(QStringLiteral("mnItemResim")))  // a sheet without the main window's action
+        connect(resim, &QAction::triggered, this, &TfrmAramaSayfasi::resimGoster);
     connect(oge.value(QStringLiteral("mmMuadilleriniGoster")), &QAction::triggered, this, [this] {
         const int row = m_grid->focusedRow();
         if (row >= 0)
@@ -595,8 +608,9 @@ void TfrmAramaSayfasi::actBulExecute() {
     const QString firma = m_b.props ? m_b.props->FCompanyBr : QString();
     const katalog::AramaParametreleri p = katalog::aramaParametreleri(k, m_user, firma);
 
-    if (m_b.baglantiKontrol && !(m_b.props && m_b.props->ZKTHost))
-        m_b.baglantiKontrol();
+    // A connection that cannot be re-opened ends the session: no search.
+    if (m_b.baglantiKontrol && !(m_b.props && m_b.props->ZKTHost) && !m_b.baglantiKontrol())
+        return;
 
     if (!katalog::vrtkontrol(k)) {
         UyariGoster(QStringLiteral("En az bir kriter seçmelisiniz..."), uyDikkat);
@@ -916,6 +930,9 @@ void TfrmAramaSayfasi::firmaListeleriniYukle() {
     // asks for it (property "listeYukle" on cmbAlt2).
     if (m_cmbAlt2->property("listeYukle").toBool())
         actAltKategori2LoadExecute();
+    // The layout has moved controls: fit them to the panel again.
+    if (auto* yerlesim = m_panel->findChild<SabitYerlesim*>(QString(), Qt::FindDirectChildrenOnly))
+        yerlesim->sigdir();
 }
 
 void TfrmAramaSayfasi::sunucuAyarlariniUygula() {

@@ -40,7 +40,9 @@ public:
     struct Baglam {
         TProperties* props = nullptr;
         const GridStyles* stiller = nullptr;  // the grids' shared colours (rows, selection, cost column)
-        std::function<void()> baglantiKontrol;  // re-open the order database (runs unless ZKTHost)
+        // Re-opens the order database (runs unless ZKTHost); false: the
+        // connection is lost and the session ended, the search stops.
+        std::function<bool()> baglantiKontrol;
         std::function<void(const QString& stokKodu, const QString& kaynak)> siparisEkle;
         std::function<void(const QString& muadilKod)> muadilSiparis;  // separate equivalents window
         std::function<void(const QString& stokKodu)> tamamlayiciUrunler;

@@ -3,6 +3,7 @@
 #include "app/core/grid/displayformat.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 namespace {
@@ -21,7 +22,7 @@ QLabel* kurPaneli(QWidget* parent, QBoxLayout* layout, const QString& ad) {
     kalin.setBold(true);
     kur->setFont(kalin);
     auto* l = new QHBoxLayout(panel);
-    l->setContentsMargins(4, 2, 4, 2);
+    l->setContentsMargins(4, 1, 4, 1);
     l->addWidget(baslik);
     l->addWidget(kur);
     layout->addWidget(panel);
@@ -32,8 +33,11 @@ QLabel* kurPaneli(QWidget* parent, QBoxLayout* layout, const QString& ad) {
 
 TDovizPaneli::TDovizPaneli(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("pnlDoviz"));
-    auto* layout = new QHBoxLayout(this);
+    // The caption over the two rates, one under the other: the panel stays
+    // narrow beside the search criteria.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
     auto* baslik = new QLabel(QStringLiteral("Döviz Kurları"), this);
     baslik->setObjectName(QStringLiteral("lblDoviz"));
     layout->addWidget(baslik);

@@ -2,6 +2,8 @@
 
 #include "catalogue/ui/stokbilgi/katalogsimgeleri.h"
 
+#include "app/ui/widgets/akislayout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -36,9 +38,9 @@ QFrame* lejantPaneli(QWidget* parent, const QString& ek, const QIcon& icon, cons
 
 TStokDurumLejant::TStokDurumLejant(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("pnlStokDurumInfo"));
-    auto* layout = new QHBoxLayout(this);
+    // On a narrow window the strip wraps to a second line instead of cutting captions.
+    auto* layout = new AkisLayout(this, 4);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(4);
     using namespace katalog;
     layout->addWidget(lejantPaneli(this, QStringLiteral("LejantTamamlayici"), tamamlayiciSimgesi(),
                                    QStringLiteral("Tamamlayıcısı var")));
@@ -62,7 +64,7 @@ TStokDurumLejant::TStokDurumLejant(QWidget* parent) : QFrame(parent) {
 
     // The campaign rows' colour, shown as the panel's own background.
     m_kampanya =
-        lejantPaneli(this, QStringLiteral("LejantKampanya"), QIcon(), QStringLiteral("Kampanyalı ürünler"));
+        lejantPaneli(this, QStringLiteral("Kampanya"), QIcon(), QStringLiteral("Kampanyalı ürünler"));
     m_kampanya->setAutoFillBackground(true);
     layout->addWidget(m_kampanya);
     setKampanyaRengi(QColor(198, 255, 198));
@@ -79,7 +81,6 @@ TStokDurumLejant::TStokDurumLejant(QWidget* parent) : QFrame(parent) {
     layout->addWidget(m_muadilVar);
     layout->addWidget(m_muadilYok);
     layout->addWidget(m_muadil);
-    layout->addStretch(1);
     setMuadilVarYok(false);
 }
 

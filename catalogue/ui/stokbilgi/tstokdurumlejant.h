@@ -15,7 +15,7 @@ class QLabel;
 // label "lbl..." of the same suffix): pnlLejantTamamlayici,
 // pnlLejantTedarik, pnlLejantKritik, pnlLejantStokYok, pnlLejantStokVar,
 // pnlLejantSiparisIle, pnlLejantArayiniz (caption lblStokDurumInfoArayiniz),
-// pnlLejantKampanya (no icon, the campaign colour), then the equivalents:
+// pnlKampanya (no icon, the campaign colour), then the equivalents:
 // pnlLejantMuadilVar and pnlLejantMuadilYok when told apart, otherwise
 // pnlLejantMuadil; the hidden ones stay in the strip.
 class TStokDurumLejant : public QFrame {
