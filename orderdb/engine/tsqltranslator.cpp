@@ -977,6 +977,8 @@ Translation parseExec(const std::vector<Token>& t, size_t i) {
     if (i >= t.size() || (t[i].type != T::Word && t[i].type != T::Quoted))
         throw syntaxError(QStringLiteral("EXEC için yordam adı eksik"));
     tr.procedure = bareName(t[i]);
+    if (tr.procedure.trimmed().isEmpty())  // EXEC "" or EXEC []
+        throw syntaxError(QStringLiteral("EXEC için yordam adı eksik"));
     i = nextSolid(t, i + 1);
     while (i < t.size()) {
         if (t[i].isPunct(';')) {

@@ -42,8 +42,6 @@ struct Panel {
     QStringList plasiyerinkiler(const QString& where) {
         return f.kodlar(QStringLiteral("SELECT CARI_KOD FROM tb_carisabit WHERE PLASIYER_KODU = 'P01' AND (%1) ORDER BY CARI_KOD").arg(where));
     }
-    // Whether the engine joins text with + as the server does.
-    bool birlestirir() { return f.t.scalar(QStringLiteral("SELECT 'a' + 'b'")).toString() == QLatin1String("ab"); }
 };
 
 std::unique_ptr<orderdb::EmbeddedEngine> baglan(const QString& path, const QString& ad) {
@@ -108,26 +106,21 @@ private Q_SLOTS:
     void ara_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("kosul");  // the match worked out on the fixture
-        QTest::addColumn<bool>("birlestirme");
-        QTest::newRow("code") << "1002" << "CARI_KOD LIKE '%1002%'" << true;
-        QTest::newRow("apostrophe") << "N'S" << "CARI_ISIM LIKE '%N''S%'" << true;
-        QTest::newRow("injection") << "' OR '1'='1" << "0" << false;
-        QTest::newRow("code across title") << "1001ÖZ" << "CARI_KOD = 'B1001'" << true;
+        QTest::newRow("code") << "1002" << "CARI_KOD LIKE '%1002%'";
+        QTest::newRow("apostrophe") << "N'S" << "CARI_ISIM LIKE '%N''S%'";
+        QTest::newRow("injection") << "' OR '1'='1" << "0";
+        QTest::newRow("code across title") << "1001ÖZ" << "CARI_KOD = 'B1001'";
     }
     void ara() {
         QFETCH(QString, metin);
         QFETCH(QString, kosul);
-        QFETCH(bool, birlestirme);
         Panel t;
         t.f.t.db().execute(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, PLASIYER_KODU) "
                                           "VALUES ('B1777', 'AKIN''S OTO', 'P01')"));
         t.edit()->setText(metin);
         QTest::mouseClick(t.button("btnAraCari"), Qt::LeftButton);
         QCOMPARE(t.tags(), (QList<int>{0, 0, 1}));
-        const QStringList beklenen = t.plasiyerinkiler(kosul);
-        if (birlestirme && !beklenen.isEmpty() && !t.birlestirir())
-            QEXPECT_FAIL("", "the embedded engine does not join text with + yet", Continue);
-        QCOMPARE(t.shown(), beklenen);
+        QCOMPARE(t.shown(), t.plasiyerinkiler(kosul));
     }
 
     void bosAramaHicbirSeyiDegistirmez() {

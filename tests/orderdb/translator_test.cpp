@@ -116,6 +116,8 @@ private Q_SLOTS:
         QTest::newRow("unterminated literal") << "SELECT 'abc FROM T";
         QTest::newRow("unterminated comment") << "SELECT 1 /* x";
         QTest::newRow("exec without name") << "EXEC";
+        QTest::newRow("exec with an empty quoted name") << "EXEC\"\"";
+        QTest::newRow("exec with an empty bracketed name") << "EXEC []";
         QTest::newRow("exec missing comma") << "EXEC ap_X :A :B";
         QTest::newRow("exec named without value") << "EXEC ap_X @A=";
         QTest::newRow("exec with trailing statement") << "EXEC ap_X :A; DROP TABLE T";
