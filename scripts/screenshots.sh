@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screenshots of the three demo installations under Xvfb, into
-# docs/screenshots/: the main window and a search at the common window sizes
+# docs/screenshots/: the main window, a search and the basket at the common window sizes
 # (1280x800, 1366x768, 1920x1080) and the customer's search at 125 % scaling.
 # Needs xvfb, xdotool and imagemagick (import); pictures are written as
 # 8-bit palette PNGs to keep them small.
@@ -59,6 +59,11 @@ shot() {
   xdotool key Return
   sleep 2
   grab "$w" "$h" "$out/arama-$tag.png"
+  # The basket: the first tool button, "Sepet" (there is no window manager
+  # to give the window the keyboard focus for its shortcut).
+  xdotool mousemove "$(awk "BEGIN{print int(32*$scale)}")" "$(awk "BEGIN{print int(35*$scale)}")" click 1
+  sleep 2
+  grab "$w" "$h" "$out/sepet-$tag.png"
   kill $app 2>/dev/null || true
   wait $app 2>/dev/null || true
 }

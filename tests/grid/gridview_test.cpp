@@ -243,7 +243,16 @@ private Q_SLOTS:
         const int tall = first.height();
         g->column(QStringLiteral("grdUrunViewYok"))->setVisible(false);
         cards->doItemsLayout();
-        QVERIFY(cards->visualRect(g->model()->index(0, 0)).height() < tall);
+        const int shorter = cards->visualRect(g->model()->index(0, 0)).height();
+        QVERIFY(shorter < tall);
+        // A memo value wraps: its line takes two lines of the card (the
+        // hidden column was one line).
+        const int oneLine = tall - shorter;
+        GridEditor memo;
+        memo.kind = GridEditor::Memo;
+        g->column(QStringLiteral("grdUrunViewAd"))->setEditor(memo);
+        cards->doItemsLayout();
+        QCOMPARE(cards->visualRect(g->model()->index(0, 0)).height(), shorter + oneLine);
         QSignalSpy spy(g, &GridView::rowDoubleClicked);
         doubleClick(cards->viewport(), cards->visualRect(g->model()->index(1, 0)).center());
         QCOMPARE(spy.size(), 1);
