@@ -1,4 +1,5 @@
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
+#include "catalogue/ui/stokbilgi/urunsatirstilleri.h"
 
 #include "app/core/common/messages.h"
 #include "app/core/db/datamodule.h"
@@ -346,30 +347,7 @@ void TfrmAramaSayfasi::buildGrid() {
         return s;
     });
 
-    // Row colours: the campaign style, then the colour styles 1..3; the last match wins.
-    m_styleKampanya = new GridCellStyle(QStringLiteral("StyleKampanya"), this);
-    m_styleKampanya->setColor(QColor(198, 255, 198));
-    m_styleKampanya->setBold(true);
-    const QColor varsayilan[3] = {QColor(255, 255, 170), QColor(170, 215, 255), QColor(255, 200, 170)};
-    for (int i = 0; i < 3; ++i) {
-        m_styleRenk[i] = new GridCellStyle(QStringLiteral("StyleRenk%1").arg(i + 1), this);
-        m_styleRenk[i]->setColor(varsayilan[i]);
-    }
-    m_grid->setRowStyle([this](const GridRow& r) {
-        switch (katalog::satirStili(r.value(QStringLiteral("KAMPANYA")), r.value(QStringLiteral("RENK1")))) {
-        case katalog::SatirStili::Kampanya:
-            return m_styleKampanya->style();
-        case katalog::SatirStili::Renk1:
-            return m_styleRenk[0]->style();
-        case katalog::SatirStili::Renk2:
-            return m_styleRenk[1]->style();
-        case katalog::SatirStili::Renk3:
-            return m_styleRenk[2]->style();
-        case katalog::SatirStili::Yok:
-            break;
-        }
-        return CellStyle{};
-    });
+    m_satirStilleri = new UrunSatirStilleri(m_grid, QColor(198, 255, 198), this);
 
     connect(m_grid, &GridView::cellDoubleClicked, this, &TfrmAramaSayfasi::grdAramaViewCellDblClick);
     connect(m_grid, &GridView::rowChosen, this, &TfrmAramaSayfasi::grdAramaViewKeyDown);
@@ -954,14 +932,10 @@ void TfrmAramaSayfasi::sunucuAyarlariniUygula() {
     m_lejant->setMuadilVarYok(p.MuadilVarYok);
     const QColor kmp = settings::renkQColor(p.FP_GridKmpColor);
     if (kmp.isValid()) {
-        m_styleKampanya->setColor(kmp);
+        m_satirStilleri->kampanya()->setColor(kmp);
         m_lejant->setKampanyaRengi(kmp);
     }
-    const std::optional<qint32> renkler[3] = {p.Renk1, p.Renk2, p.Renk3};
-    for (int i = 0; i < 3; ++i)
-        if (renkler[i])
-            if (const QColor c = settings::renkQColor(*renkler[i]); c.isValid())
-                m_styleRenk[i]->setColor(c);
+    m_satirStilleri->renkleriUygula(p);
     if (p.KatalogGorunum)
         gorunumAyarla(true);
     m_bilgi->setVisible(p.FiyatPaneli);

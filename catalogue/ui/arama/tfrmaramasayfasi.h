@@ -9,6 +9,7 @@
 #include <memory>
 
 class GridCellStyle;
+class UrunSatirStilleri;
 struct GridStyles;
 class GridColumn;
 class GridView;
@@ -145,7 +146,6 @@ private:
     GridView* m_grid = nullptr;
     QMenu* m_menu = nullptr;
     TUrunBilgiPaneli* m_bilgi = nullptr;
-    GridCellStyle* m_styleKampanya = nullptr;
-    GridCellStyle* m_styleRenk[3] = {};
+    UrunSatirStilleri* m_satirStilleri = nullptr;
     bool m_bilgiBagli = true;  // the product panel follows the focused row
 };

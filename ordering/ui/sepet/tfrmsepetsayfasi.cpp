@@ -1,4 +1,5 @@
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
+#include "catalogue/ui/stokbilgi/urunsatirstilleri.h"
 
 #include "app/core/common/messages.h"
 #include "app/core/db/datamodule.h"
@@ -249,29 +250,7 @@ void TfrmSepetSayfasi::buildGrid() {
 
     // Row colours: the campaign style, overridden by the colour styles.
     m_grid->setStyles(m_b.stiller);
-    m_styleKampanya = new GridCellStyle(QStringLiteral("StyleKampanya"), this);
-    m_styleKampanya->setColor(Qt::white);
-    m_styleKampanya->setBold(true);
-    const QColor varsayilan[3] = {QColor(255, 255, 170), QColor(170, 215, 255), QColor(255, 200, 170)};
-    for (int i = 0; i < 3; ++i) {
-        m_styleRenk[i] = new GridCellStyle(QStringLiteral("StyleRenk%1").arg(i + 1), this);
-        m_styleRenk[i]->setColor(varsayilan[i]);
-    }
-    m_grid->setRowStyle([this](const GridRow& r) {
-        switch (katalog::satirStili(r.value(QStringLiteral("KAMPANYA")), r.value(QStringLiteral("RENK1")))) {
-        case katalog::SatirStili::Kampanya:
-            return m_styleKampanya->style();
-        case katalog::SatirStili::Renk1:
-            return m_styleRenk[0]->style();
-        case katalog::SatirStili::Renk2:
-            return m_styleRenk[1]->style();
-        case katalog::SatirStili::Renk3:
-            return m_styleRenk[2]->style();
-        case katalog::SatirStili::Yok:
-            break;
-        }
-        return CellStyle{};
-    });
+    m_satirStilleri = new UrunSatirStilleri(m_grid, Qt::white, this);
 
     connect(m_grid, &GridView::cellDoubleClicked, this, &TfrmSepetSayfasi::grdSepetViewCellDblClick);
     connect(m_grid, &GridView::valueEdited, this,
@@ -703,11 +682,7 @@ void TfrmSepetSayfasi::solPaneliYerlestir(QWidget* panel) {
 void TfrmSepetSayfasi::sunucuAyarlariniUygula() {
     if (!m_b.props)
         return;
-    const std::optional<qint32> renkler[3] = {m_b.props->Renk1, m_b.props->Renk2, m_b.props->Renk3};
-    for (int i = 0; i < 3; ++i)
-        if (renkler[i])
-            if (const QColor c = settings::renkQColor(*renkler[i]); c.isValid())
-                m_styleRenk[i]->setColor(c);
+    m_satirStilleri->renkleriUygula(*m_b.props);
 }
 
 void TfrmSepetSayfasi::sheetShown() {

@@ -11,6 +11,7 @@
 
 struct GridStyles;
 class GridCellStyle;
+class UrunSatirStilleri;
 class GridColumn;
 class GridView;
 class QAction;
@@ -140,8 +141,7 @@ private:
     QPushButton* m_btnHemenGonder = nullptr;
     QPushButton* m_btnSepetSil = nullptr;
     TRadioGroup* m_rdoSevkiyatYeri = nullptr;
-    GridCellStyle* m_styleKampanya = nullptr;
-    GridCellStyle* m_styleRenk[3] = {};
+    UrunSatirStilleri* m_satirStilleri = nullptr;
     bool m_aciliyor = false;
     bool m_basili = false;    // a mouse button is down on the rows
     bool m_birakinca = false; // write the ticks once it is released
