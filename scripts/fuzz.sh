@@ -21,19 +21,7 @@ targets=("$@")
 ((${#targets[@]})) || targets=(fuzz_tsqltranslator fuzz_inidocument fuzz_settingscipher fuzz_tutaryazi fuzz_displayformat)
 nice_level="${PS_FUZZ_NICE:-19}"
 
-mapfile -t wanted < <(grep -v '^\s*#' "$root/scripts/fuzz-deps.txt" | sed '/^\s*$/d')
-missing=()
-for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-packages.sh" "$root/scripts/fuzz-deps.txt"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPS_BUILD_FUZZ=ON -DPS_BUILD_TESTS=OFF -DPS_BUILD_BENCH=OFF >/dev/null
