@@ -2,6 +2,7 @@
 // the basket sheet opened (ap_Sepet and the grid, rows painted), a row
 // ticked and the basket reopened, beside the procedure alone and its own two
 // statements sent straight to SQLite, read the same way.
+#include "bench/benchdosyasi.h"
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/db/datamodule.h"
 #include "app/core/session/tprogramuser.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -30,21 +30,9 @@
 namespace {
 
 QString dosya() {
-    const QString env = qEnvironmentVariable("PS_BENCH_SEPET");
-    return env.isEmpty() ? QDir::temp().filePath(QStringLiteral("ps-bench-sepet.db")) : env;
-}
-
-void dosyaHazirla() {
-    const QString path = dosya();
-    QLockFile kilit(path + QStringLiteral(".kilit"));
-    kilit.setStaleLockTime(0);
-    kilit.lock();
-    if (QFileInfo::exists(path))
-        return;
-    QElapsedTimer t;
-    t.start();
-    orderdb::OrderDatabase::prepare(path, orderdb::DemoScale::demo());
-    std::fprintf(stderr, "demo database made in %.1f s: %s\n", t.elapsed() / 1000.0, qPrintable(path));
+    static const QString path =
+        benchdosyasi::hazirla("PS_BENCH_SEPET", QStringLiteral("ps-bench-sepet.db"), orderdb::DemoScale::demo());
+    return path;
 }
 
 struct Pencere {
@@ -58,8 +46,7 @@ struct Pencere {
     ScriptedMessenger msg;
 
     Pencere() {
-        dosyaHazirla();
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dosya()));
+            dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dosya()));
         dm.dbSirket.open();
         user.CariKodu = QStringLiteral("B1001");
         user.Plasiyermi = QStringLiteral("H");

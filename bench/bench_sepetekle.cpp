@@ -2,6 +2,7 @@
 // once: PS_BENCH_SEPETEKLE or /tmp/ps-bench-sepetekle.db): one product through the
 // add dialog's logic with the user's part scripted (look-up, dialog shown,
 // basket row check, write), and a 500-line quick order.
+#include "bench/benchdosyasi.h"
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/db/database.h"
 #include "app/core/session/tprogramuser.h"
@@ -18,7 +19,6 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -28,19 +28,8 @@ namespace {
 db::Database& database() {
     static db::Database d(QStringLiteral("dbSirket"));
     if (!d.isOpen()) {
-        const QString env = qEnvironmentVariable("PS_BENCH_SEPETEKLE");
-        const QString path =
-            env.isEmpty() ? QDir::temp().filePath(QStringLiteral("ps-bench-sepetekle.db")) : env;
-        QLockFile kilit(path + QStringLiteral(".kilit"));
-        kilit.setStaleLockTime(0);
-        kilit.lock();
-        if (!QFileInfo::exists(path)) {
-            QElapsedTimer t;
-            t.start();
-            orderdb::OrderDatabase::prepare(path, orderdb::DemoScale::demo());
-            std::fprintf(stderr, "demo database made in %.1f s: %s\n", t.elapsed() / 1000.0,
-                         qPrintable(path));
-        }
+        const QString path = benchdosyasi::hazirla("PS_BENCH_SEPETEKLE", QStringLiteral("ps-bench-sepetekle.db"),
+                                                   orderdb::DemoScale::demo());
         d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
         d.open();
     }

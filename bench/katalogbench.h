@@ -4,6 +4,7 @@
 // SQLite with the same values, read the same way.
 #pragma once
 
+#include "bench/benchdosyasi.h"
 #include "app/core/db/database.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/sqlitevalues.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -27,26 +27,15 @@ inline const QString kExec = QStringLiteral(
     ":STOKDURUM,:KMP,:YENI,:ISPLASIYER");
 
 inline QString dosya() {
-    const QString env = qEnvironmentVariable("PS_BENCH_KATALOG");
-    return env.isEmpty() ? QDir::temp().filePath(QStringLiteral("ps-bench-katalog.db")) : env;
+    static const QString path = benchdosyasi::hazirla("PS_BENCH_KATALOG", QStringLiteral("ps-bench-katalog.db"),
+                                                      orderdb::DemoScale::benchmark());
+    return path;
 }
 
 inline db::Database& database() {
     static db::Database d(QStringLiteral("dbSirket"));
     if (!d.isOpen()) {
         const QString path = dosya();
-        // Another run making the same file at the same time waits for it.
-        QLockFile kilit(path + QStringLiteral(".kilit"));
-        kilit.setStaleLockTime(0);
-        kilit.lock();
-        if (!QFileInfo::exists(path)) {
-            QElapsedTimer t;
-            t.start();
-            orderdb::OrderDatabase::prepare(path, orderdb::DemoScale::benchmark());
-            std::fprintf(stderr, "catalogue of %d products made in %.1f s: %s (%.0f MB)\n",
-                         orderdb::DemoScale::benchmark().products(), t.elapsed() / 1000.0, qPrintable(path),
-                         QFileInfo(path).size() / 1048576.0);
-        }
         d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
         d.open();
     }
