@@ -374,12 +374,14 @@ inline quint32 turkishWeight(char32_t c) {
     if (c < 128)
         return kAscii.w[c];
     switch (c) {
+    // Þ Ý Ð þ ý ð are the client's single-byte forms of Ş İ Ğ ş ı ğ (the same
+    // bytes in the server's Turkish code page): they are those letters.
     case U'Ç': case U'ç': return 'c' * 4 + 1;
-    case U'Ğ': case U'ğ': return 'g' * 4 + 1;
-    case U'ı': return 'i' * 4 - 2;
-    case U'İ': return 'i' * 4;
+    case U'Ğ': case U'ğ': case U'Ð': case U'ð': return 'g' * 4 + 1;
+    case U'ı': case U'ý': return 'i' * 4 - 2;
+    case U'İ': case U'Ý': return 'i' * 4;
     case U'Ö': case U'ö': return 'o' * 4 + 1;
-    case U'Ş': case U'ş': return 's' * 4 + 1;
+    case U'Ş': case U'ş': case U'Þ': case U'þ': return 's' * 4 + 1;
     case U'Ü': case U'ü': return 'u' * 4 + 1;
     default: return kOther + QChar::toLower(c);
     }

@@ -104,6 +104,12 @@ private Q_SLOTS:
             << ara.arg(QStringLiteral("ISTANBUL")) << QVariantMap() << kod << QStringList{"TST05"};
         QTest::newRow("quick list: dağ finds DAĞ") << ara.arg(QStringLiteral("dağ")) << QVariantMap() << kod
                                                  << QStringList{"TST03"};
+        QTest::newRow("quick list: single-byte ÞÝÞLÝ finds ŞİŞLİ")
+            << ara.arg(QStringLiteral("ÞÝÞLÝ")) << QVariantMap() << kod << QStringList{"TST01"};
+        QTest::newRow("quick list: single-byte ý is dotless ı") << ara.arg(QStringLiteral("02ýsp")) << QVariantMap()
+                                                                << kod << QStringList{"TST02"};
+        QTest::newRow("quick list: single-byte ð is ğ") << ara.arg(QStringLiteral("DAÐ")) << QVariantMap() << kod
+                                                         << QStringList{"TST03"};
         QTest::newRow("quick list: code and name joined") << ara.arg(QStringLiteral("02ısp")) << QVariantMap() << kod
                                                          << QStringList{"TST02"};
         QTest::newRow("quick list: bracket set") << ara.arg(QStringLiteral("[çd]A")) << QVariantMap() << kod
