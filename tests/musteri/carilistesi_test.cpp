@@ -110,6 +110,7 @@ private Q_SLOTS:
         QTest::newRow("apostrophe") << "N'S" << "CARI_ISIM LIKE '%N''S%'";
         QTest::newRow("injection") << "' OR '1'='1" << "0";
         QTest::newRow("code across title") << "1001ÖZ" << "CARI_KOD = 'B1001'";
+        QTest::newRow("Turkish letters, any case") << "şişli" << "CARI_KOD = 'B1778'";
     }
     void ara() {
         QFETCH(QString, metin);
@@ -117,6 +118,8 @@ private Q_SLOTS:
         Panel t;
         t.f.t.db().execute(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, PLASIYER_KODU) "
                                           "VALUES ('B1777', 'AKIN''S OTO', 'P01')"));
+        t.f.t.db().execute(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, PLASIYER_KODU) "
+                                          "VALUES ('B1778', 'ŞİŞLİ OTO', 'P01')"));
         t.edit()->setText(metin);
         QTest::mouseClick(t.button("btnAraCari"), Qt::LeftButton);
         QCOMPARE(t.tags(), (QList<int>{0, 0, 1}));
