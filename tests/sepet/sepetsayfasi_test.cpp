@@ -194,6 +194,25 @@ private Q_SLOTS:
         QVERIFY(!arka(B).isValid());
     }
 
+    // The stock-state hint: a customer reads the state's text, a
+    // representative the product's open purchase and customer orders.
+    void stockStateHintByUserKind() {
+        for (const bool plasiyerMi : {false, true}) {
+            SepetFrame f(plasiyerMi ? plasiyer : bayi1);
+            satirEkle(f.kf, QStringLiteral("TB01"), B, 1, bayi1);  // an incoming order line is open for B
+            f.goster();
+            QCOMPARE(f.grid()->rowCount(), 1);
+            const GridColumn* c = f.grid()->column(QStringLiteral("grdv_Spt_stokdurum"));
+            const QString h =
+                f.grid()->model()->data(f.grid()->model()->index(0, c->logicalIndex()), Qt::ToolTipRole).toString();
+            if (plasiyerMi)
+                QVERIFY2(h.startsWith(QStringLiteral("Siparis Tarihi:")) && h.contains(QStringLiteral(" 30 Adet\r")),
+                         qPrintable(h));
+            else
+                QCOMPARE(h, QStringLiteral("Stok Tedarik Sürecinde"));
+        }
+    }
+
     // "Tümünü Seç" in each scope: only the user's rows on this terminal, or
     // the whole basket; the caption tells what the next click does.
     void selectAllFollowsTheScope_data() {

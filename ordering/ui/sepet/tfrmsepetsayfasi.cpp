@@ -30,6 +30,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -213,10 +214,22 @@ void TfrmSepetSayfasi::buildGrid() {
 
     // Hints: stock states and equivalents as the search words them; the
     // factory column asks the supplier stock text once per row.
+    // A customer reads the state's text; anyone else the product's open
+    // purchase and customer orders.
     m_grid->column(QStringLiteral("grdv_Spt_stokdurum"))->setHint([this](const GridRow& r) {
-        return katalog::stokDurumIpucu(
-            r.value(m_grid->column(QStringLiteral("grdv_Spt_stokdurum"))->fieldName()).toString(),
-            QStringLiteral("Arayınız"));
+        if (m_user.Plasiyermi == QLatin1String("H")) {
+            // "3ARA" is worded as the search sheet's legend words it.
+            const auto* arayiniz = m_main.findChild<QLabel*>(QStringLiteral("lblStokDurumInfoArayiniz"));
+            return katalog::stokDurumIpucu(
+                r.value(m_grid->column(QStringLiteral("grdv_Spt_stokdurum"))->fieldName()).toString(),
+                arayiniz ? arayiniz->text() : QStringLiteral("Arayınız.."));
+        }
+        try {
+            return StokSorgulari(m_main.dataModule().dbSirket)
+                .acikSiparisIpucu(r.value(QStringLiteral("stok_kodu")).toString(), m_user.isPlasiyer());
+        } catch (const std::exception&) {
+            return QString(); // a hint never interrupts the user
+        }
     });
     m_grid->column(QStringLiteral("grdv_spt_Muadil"))->setHint([this](const GridRow& r) {
         return katalog::muadilIpucu(
