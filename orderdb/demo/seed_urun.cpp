@@ -5,6 +5,7 @@
 #include "orderdb/engine/sqlitevalues.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <sqlite3.h>
 
 #include <vector>
@@ -62,6 +63,18 @@ void seedVersion36(SeedContext& ctx) {
                   "STHAR_BGTIP,STHAR_ODEGUN,PLASIYER_KODU,IRSALIYE_NO,IRSALIYE_TARIH,STHAR_DOVTIP,STHAR_DOVFIAT,"
                   "S_YEDEK2");
     RowWriter onceki(ctx.db, "TB_STOKSABIT", "STOK_KODU,ONCEKI_KOD");
+    // A sale carries the customer's own sales representative.
+    QHash<QString, QString> temsilciler;
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(ctx.db, "SELECT CARI_KOD, IFNULL(PLASIYER_KODU, '') FROM tb_carisabit", -1, &st,
+                               nullptr) != SQLITE_OK)
+            throw db::DbError(QString::fromUtf8(sqlite3_errmsg(ctx.db)));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            temsilciler.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+        sqlite3_finalize(st);
+    }
     DemoRandom rnd(36);
     const QTime saat(10, 30);
     int no = 0;
@@ -90,7 +103,7 @@ void seedVersion36(SeedContext& ctx) {
                      giris ? 20 : (rnd.below(4) == 0 ? 30 : 20), giris ? QStringLiteral("Alış faturası")
                                                                      : QStringLiteral("Satış faturası"),
                      cari, isk1, isk2, QStringLiteral("1"), giris ? QStringLiteral("A") : QStringLiteral("H"),
-                     QStringLiteral("F"), giris ? 60 : 30, giris ? QVariant() : QVariant(QStringLiteral("P0%1").arg(1 + rnd.below(3))),
+                     QStringLiteral("F"), giris ? 60 : 30, temsilciler.value(cari).isEmpty() ? QVariant() : QVariant(temsilciler.value(cari)),
                      QStringLiteral("I%1").arg(no, 14, 10, QLatin1Char('0')), QDateTime(gun, saat), doviz ? 1 : 0,
                      doviz ? qRound64(nf / 35.0 * 100) / 100.0 : 0.0, giris ? QString() : QStringLiteral("D%1").arg(rnd.between(1, 9))});
         }
