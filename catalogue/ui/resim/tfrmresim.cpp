@@ -4,6 +4,7 @@
 #include "catalogue/ui/resim/resimkutusu.h"
 #include "catalogue/ui/resim/resimlistesi.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -146,6 +147,10 @@ bool TfrmResim::eventFilter(QObject* watched, QEvent* event) {
 
 void ResimPenceresiAc(QWidget* ana, db::Database& dbSirket, const QString& stokKodu, const QString& stokAdi,
                       ResimListesi* liste) {
-    TfrmResim frm(dbSirket, stokKodu, stokAdi, liste, ana);
+    // Over the add dialog when it opens the window; centred on the main window.
+    QWidget* ust = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : ana;
+    TfrmResim frm(dbSirket, stokKodu, stokAdi, liste, ust);
+    if (ana)
+        frm.move(ana->window()->geometry().center() - frm.rect().center());
     frm.exec();
 }
