@@ -26,6 +26,9 @@
 #include "app/ui/grid/gridlayout.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
+#include "catalogue/ui/hareket/tfrmstokhareket.h"
+#include "catalogue/ui/resim/resimlistesi.h"
+#include "catalogue/ui/resim/tfrmresim.h"
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
@@ -88,6 +91,16 @@ int main(int argc, char** argv) {
             if (sepeteEkleme)
                 sepeteEkleme->SiparisEkle(stokKodu, kaynak);
         };
+        b.resimGoster = [&m, &dataModule](const QString& kod, const QString& ad, GridView* liste) {
+            GridResimListesi gezgin(liste);
+            ResimPenceresiAc(&m, dataModule.dbSirket, kod, ad, liste ? &gezgin : nullptr);
+        };
+        b.stokHareket = [&m, &dataModule, &user](const QString& kod, const QString& ad) {
+            StokHareketPenceresiAc(&m, dataModule.dbSirket, user, kod, ad);
+        };
+        b.cariStokHareket = [&m, &dataModule, &user, &props](const QString& kod, const QString& ad) {
+            CariStokHareketPenceresiAc(&m, dataModule.dbSirket, user, props, kod, ad);
+        };
         arama = new TfrmAramaSayfasi(m, std::move(b));
         return arama;
     });
@@ -96,12 +109,19 @@ int main(int argc, char** argv) {
         TfrmSepetSayfasi::Baglam b;
         b.props = &props;
         b.stiller = &gridStyles;
+        b.resimGoster = [&m, &dataModule](const QString& kod, const QString& ad) {
+            ResimPenceresiAc(&m, dataModule.dbSirket, kod, ad);
+        };
         sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
         return sepetSayfasi;
     });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
-                             [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); }, {}, {}, {}});
+                             [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); },
+                             [&main, &dataModule](const QString& kod, const QString& ad) {
+                                 ResimPenceresiAc(&main, dataModule.dbSirket, kod, ad);
+                             },
+                             {}, {}});
     sepeteEkleme = &sepeteEkle;
     QObject::connect(&instance, &SingleInstance::activationRequested, &main, [&main] {
         main.setWindowState(main.windowState() & ~Qt::WindowMinimized);

@@ -51,6 +51,7 @@ void seedVersion4(SeedContext& ctx);
 void seedVersion10(SeedContext& ctx);
 void seedVersion20(SeedContext& ctx);
 void seedVersion30(SeedContext& ctx);
+void seedVersion36(SeedContext& ctx);
 void seedVersion40(SeedContext& ctx);
 void seedVersion45(SeedContext& ctx);
 void seedVersion48(SeedContext& ctx);
@@ -66,6 +67,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {10, seedVersion10},
         {20, seedVersion20},
         {30, seedVersion30},
+        {36, seedVersion36},
         {40, seedVersion40},
         {45, seedVersion45},
         {48, seedVersion48},

@@ -400,14 +400,19 @@ private Q_SLOTS:
         f.main->show();
         f.main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.main.get()));
-        f.edit("edtHizliArama")->setText(C);
+        f.edit("edtHizliArama")->setText(A);
         f.button("btnBul")->click();
         QTRY_VERIFY(f.sayfa->grid()->tableView()->hasFocus());
+        // A (with a picture) is found with its equivalent B (without one).
+        const auto r = f.sayfa->grid()->result();
+        for (int row = 0; row < r->rowCount(); ++row)
+            if (r->at(row, r->columnIndex(QStringLiteral("stok_kodu"))).toString() == A)
+                f.sayfa->grid()->setFocusedRow(row);
         QTest::keyClick(f.sayfa->grid()->tableView(), Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(f.resimler, QStringList{C});
+        QCOMPARE(f.resimler, QStringList{A});
         f.edit("edtHizliArama")->setFocus();
         QTest::keyClick(f.edit("edtHizliArama"), Qt::Key_R, Qt::ControlModifier);
-        QCOMPARE(f.resimler, (QStringList{C, C}));
+        QCOMPARE(f.resimler, (QStringList{A, A}));
     }
 
     void serverSettingsReachTheSheet() {

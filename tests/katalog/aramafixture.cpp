@@ -19,7 +19,12 @@ AramaFrame::AramaFrame() {
             ++baglantiKontrolleri;
             return baglantiAcik;
         };
-        b.resimGoster = [this](const QString& kod, const QString&) { resimler << kod; };
+        b.resimGoster = [this](const QString& kod, const QString&, GridView* liste) {
+            resimler << kod;
+            resimListeleri << liste;
+        };
+        b.stokHareket = [this](const QString& kod, const QString& ad) { hareketler << u"tüm|" + kod + u'|' + ad; };
+        b.cariStokHareket = [this](const QString& kod, const QString& ad) { hareketler << u"cari|" + kod + u'|' + ad; };
         b.siparisEkle = [this](const QString& kod, const QString& kaynak) { siparisEklenen << kod + u'|' + kaynak; };
         b.muadilSiparis = [this](const QString& grup) { muadilPencereleri << grup; };
         sayfa = new TfrmAramaSayfasi(m, std::move(b));

@@ -29,6 +29,8 @@ struct AramaFrame {
     int baglantiKontrolleri = 0;
     bool baglantiAcik = true;  // what the reconnect check answers
     QStringList resimler;      // stock codes whose picture was asked for
+    QList<GridView*> resimListeleri;  // the list given with each, or none
+    QStringList hareketler;    // movement lists asked for: "tüm|kod|ad" or "cari|kod|ad"
     QStringList siparisEklenen;  // "stok kodu|kaynak"
     QStringList muadilPencereleri;
 

@@ -26,6 +26,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -413,6 +415,30 @@ void TfrmAramaSayfasi::buildMenu() {
     connect(oge.value(QStringLiteral("mnItemArama_Excel")), &QAction::triggered, this, [this] { SaveToExcel(m_grid); });
     if (QAction* resim = oge.value(QStringLiteral("mnItemResim")))  // a sheet without the main window's action
         connect(resim, &QAction::triggered, this, &TfrmAramaSayfasi::resimGoster);
+    // The movement lists, for the focused row of an open, non-empty result.
+    using Acici = std::function<void(const QString&, const QString&)>;
+    const auto hareket = [this](Acici Baglam::*hedef) {
+        return [this, hedef] {
+            const int row = m_grid->focusedRow();
+            if (row >= 0 && m_b.*hedef)
+                (m_b.*hedef)(m_grid->focusedValue(QStringLiteral("stok_kodu")).toString(),
+                             m_grid->focusedValue(QStringLiteral("stok_adi")).toString());
+        };
+    };
+    connect(oge.value(QStringLiteral("mmStokHareket")), &QAction::triggered, this, hareket(&Baglam::stokHareket));
+    connect(oge.value(QStringLiteral("mnItemArama_StokHareket")), &QAction::triggered, this,
+            hareket(&Baglam::cariStokHareket));
+    // The text of the focused cell (the stock code when no cell is focused).
+    connect(oge.value(QStringLiteral("mnItemStokKoduKopyala")), &QAction::triggered, this, [this] {
+        const int row = m_grid->focusedRow();
+        if (row < 0)
+            return;
+        const QModelIndex hucre = m_grid->tableView()->currentIndex();
+        const QString metin = hucre.isValid() && !m_grid->isCardMode()
+                                  ? m_grid->model()->data(hucre, Qt::DisplayRole).toString()
+                                  : satirDegeri(row, kStokKoduItem);
+        QGuiApplication::clipboard()->setText(metin);
+    });
     connect(oge.value(QStringLiteral("mmMuadilleriniGoster")), &QAction::triggered, this, [this] {
         const int row = m_grid->focusedRow();
         if (row >= 0)
@@ -432,9 +458,15 @@ void TfrmAramaSayfasi::buildMenu() {
 }
 
 void TfrmAramaSayfasi::resimGoster() {
+    // Only from the search page, for a product that has pictures.
     const int row = m_grid->focusedRow();
-    if (row >= 0 && m_b.resimGoster)
-        m_b.resimGoster(satirDegeri(row, kStokKoduItem), m_grid->focusedValue(QStringLiteral("stok_adi")).toString());
+    const QTabWidget* sayfalar = m_main.workArea();
+    if (sayfalar && sayfalar->currentWidget() && !sayfalar->currentWidget()->isAncestorOf(this) &&
+        sayfalar->currentWidget() != this)
+        return;
+    if (row >= 0 && m_b.resimGoster && m_grid->focusedValue(QStringLiteral("IMG")).toString() == QLatin1String("1"))
+        m_b.resimGoster(satirDegeri(row, kStokKoduItem), m_grid->focusedValue(QStringLiteral("stok_adi")).toString(),
+                        nullptr);
 }
 
 QString TfrmAramaSayfasi::satirDegeri(int row, int item) const {
@@ -733,7 +765,7 @@ void TfrmAramaSayfasi::grdAramaViewCellDblClick(int row, GridColumn* column) {
     const QString resimAlani = m_prosedur == QLatin1String("ap_ListeNew") ? QStringLiteral("STOK_IMG") : QStringLiteral("IMG");
     if (column->fieldName().compare(resimAlani, Qt::CaseInsensitive) == 0) {
         if (r.value(QStringLiteral("IMG")).toString() == QLatin1String("1") && m_b.resimGoster)
-            m_b.resimGoster(stokKodu, r.value(QStringLiteral("stok_adi")).toString());
+            m_b.resimGoster(stokKodu, r.value(QStringLiteral("stok_adi")).toString(), m_grid);
         return;
     }
     if (column->fieldName().compare(QLatin1String("muadil"), Qt::CaseInsensitive) == 0) {

@@ -47,7 +47,10 @@ public:
         std::function<void(const QString& stokKodu, const QString& kaynak)> siparisEkle;
         std::function<void(const QString& muadilKod)> muadilSiparis;  // separate equivalents window
         std::function<void(const QString& stokKodu)> tamamlayiciUrunler;
-        std::function<void(const QString& stokKodu, const QString& stokAdi)> resimGoster;
+        // The picture window; `liste` is the grid to step through, or none.
+        std::function<void(const QString& stokKodu, const QString& stokAdi, GridView* liste)> resimGoster;
+        std::function<void(const QString& stokKodu, const QString& stokAdi)> stokHareket;     // "Stok Hareket"
+        std::function<void(const QString& stokKodu, const QString& stokAdi)> cariStokHareket; // by customer
         std::function<void()> alanAyarlari;
     };
 
