@@ -144,7 +144,9 @@ private Q_SLOTS:
     void productInformation() {
         StokSorgulari s(f->db());
         QCOMPARE(s.urunBilgisi(QStringLiteral("ŞİŞE-ğı 1")), QStringLiteral("Cam şişe tutucu, 2 li"));
-        QCOMPARE(s.urunBilgisi(QStringLiteral("İĞNE-2")), QString()); // looked up as "ÝÐNE-2"
+        // Looked up as "ÝÐNE-2": the same bytes as İĞNE-2 in the server's
+        // Turkish code page, so the row is found.
+        QCOMPARE(s.urunBilgisi(QStringLiteral("İĞNE-2")), QStringLiteral("Türkçe harfli kayıt"));
         QCOMPARE(s.urunBilgisi(fixturestok::A), QString());
     }
 };
