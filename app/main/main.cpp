@@ -26,11 +26,13 @@
 #include "app/ui/grid/gridlayout.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
+#include "finance/ui/vade/tfrmvade.h"
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
         };
         sb.hizliCariYenile = [&musteriSecimi] { musteriSecimi.sepetGosterildi(); };
     }
+    // The toolbar's average due-date calculator.
+    QObject::connect(main.action(QStringLiteral("btnVade")), &QAction::triggered, &main, [&main] { btnVadeClick(&main); });
     main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {
         settings::PropertiesStore store(props.FCompanyBr);

@@ -1,0 +1,181 @@
+#include "app/ui/grid/gridview.h"
+#include "finance/ui/vade/tfrmvade.h"
+#include "tests/support/testregistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Form {
+    TFrmVade frm;
+    Form() {
+        frm.show();
+        frm.activateWindow();
+    }
+    template <class T> T* w(const char* name) {
+        T* found = frm.findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no component %s", name);
+        return found;
+    }
+    QDateEdit* dtBAZ() { return w<QDateEdit>("dtBAZ"); }
+    QDateEdit* dtVade() { return w<QDateEdit>("dtVade"); }
+    QDoubleSpinBox* numTutar() { return w<QDoubleSpinBox>("numTutar"); }
+    GridView* grid() { return w<GridView>("grdVadeView"); }
+
+    // As the user types it: the due date, Enter, the amount, Enter.
+    void odeme(const QDate& vade, const QString& tutar) {
+        dtVade()->setDate(vade);
+        QTest::keyClick(dtVade(), Qt::Key_Return);
+        numTutar()->selectAll();
+        QTest::keyClicks(numTutar(), tutar);
+        QTest::keyClick(numTutar(), Qt::Key_Return);
+    }
+    QString hucre(int row, const char* field) {
+        GridColumn* c = grid()->columnByField(QLatin1String(field));
+        return c->displayText(grid()->result()->at(row, grid()->result()->columnIndex(QLatin1String(field))));
+    }
+};
+
+const QDate kBaz(2026, 3, 1);
+
+} // namespace
+
+class TFrmVadeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensEmptyWithTodayAndFixedSize() {
+        Form f;
+        QCOMPARE(f.frm.windowTitle(), QStringLiteral("Vade Tarihi Hesaplama"));
+        QCOMPARE(f.frm.size(), QSize(555, 393));
+        QCOMPARE(f.dtBAZ()->date(), QDate::currentDate());
+        QCOMPARE(f.dtVade()->date(), QDate::currentDate());
+        QCOMPARE(f.numTutar()->value(), 0.0);
+        QCOMPARE(f.grid()->rowCount(), 0);
+        QVERIFY(f.dtBAZ()->isEnabled());
+        for (const char* name : {"numOrtGun", "dtOrtVade", "numToplam"}) {
+            auto* box = f.w<QAbstractSpinBox>(name);
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // 1,000 due in 30 days and 3,000 due on the base date: 7.5 days -> 8.
+    void enteringPaymentsShowsAverageDueDate() {
+        Form f;
+        f.dtBAZ()->setDate(kBaz);
+        f.odeme(QDate(2026, 3, 31), QStringLiteral("1000"));
+        QCOMPARE(f.grid()->rowCount(), 1);
+        QVERIFY(!f.dtBAZ()->isEnabled());
+        QCOMPARE(f.dtVade()->date(), QDate::currentDate());
+        QCOMPARE(f.numTutar()->value(), 0.0);
+        f.odeme(kBaz, QStringLiteral("3000"));
+        QCOMPARE(f.grid()->rowCount(), 2);
+        QCOMPARE(f.hucre(1, "VD_TOPLAM"), QStringLiteral("4.000,00"));
+        QCOMPARE(f.hucre(1, "VD_GUN"), QStringLiteral("8"));
+        QCOMPARE(f.hucre(1, "VD_ORTVADE"), QStringLiteral("09.03.2026"));
+        QCOMPARE(f.w<QDoubleSpinBox>("numToplam")->value(), 4000.0);
+        QCOMPARE(f.w<QDoubleSpinBox>("numOrtGun")->value(), 8.0);
+        QCOMPARE(f.w<QDateEdit>("dtOrtVade")->date(), QDate(2026, 3, 9));
+        QCOMPARE(f.w<QDoubleSpinBox>("numToplam")->text(), QStringLiteral("4.000,00"));
+    }
+
+    void amountOfZeroOrLessAddsNoRow_data() {
+        QTest::addColumn<QString>("tutar");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("negative") << QStringLiteral("-25");
+    }
+    void amountOfZeroOrLessAddsNoRow() {
+        QFETCH(QString, tutar);
+        Form f;
+        f.odeme(QDate::currentDate().addDays(5), tutar);
+        QCOMPARE(f.grid()->rowCount(), 0);
+        QCOMPARE(f.numTutar()->value(), 0.0);
+        QCOMPARE(f.dtVade()->date(), QDate::currentDate());
+        QVERIFY(!f.dtBAZ()->isEnabled());  // in every case the base date is locked
+    }
+
+    void deletingRowRecalculates() {
+        Form f;
+        f.dtBAZ()->setDate(kBaz);
+        f.odeme(QDate(2026, 3, 31), QStringLiteral("1000"));
+        f.odeme(kBaz, QStringLiteral("3000"));
+        f.odeme(QDate(2026, 4, 10), QStringLiteral("500"));
+        f.grid()->setFocusedRow(1);
+        QAction* sil = f.frm.findChild<QAction*>(QStringLiteral("SatirSil"));
+        QVERIFY(sil);
+        QCOMPARE(sil->text(), QStringLiteral("Satır Sil"));
+        sil->trigger();
+        QCOMPARE(f.grid()->rowCount(), 2);
+        // 1,000 x 30 + 500 x 40 = 50,000 over 1,500: 33.33 -> 33 days.
+        QCOMPARE(f.hucre(1, "VD_TOPLAM"), QStringLiteral("1.500,00"));
+        QCOMPARE(f.hucre(1, "VD_GUN"), QStringLiteral("33"));
+        QCOMPARE(f.w<QDateEdit>("dtOrtVade")->date(), kBaz.addDays(33));
+        f.grid()->setFocusedRow(0);
+        sil->trigger();
+        f.grid()->setFocusedRow(0);
+        sil->trigger();
+        QCOMPARE(f.grid()->rowCount(), 0);
+        QCOMPARE(f.w<QDoubleSpinBox>("numToplam")->value(), 0.0);
+        QCOMPARE(f.w<QDoubleSpinBox>("numOrtGun")->value(), 0.0);
+        QCOMPARE(f.w<QDateEdit>("dtOrtVade")->date(), QDate::currentDate());
+    }
+
+    void changingBaseDateRecalculates() {
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.frm));
+        f.dtBAZ()->setDate(kBaz);
+        f.odeme(QDate(2026, 3, 31), QStringLiteral("1000"));
+        f.odeme(kBaz, QStringLiteral("3000"));
+        // Leaving the base date without the button does nothing.
+        f.dtBAZ()->setEnabled(true);
+        f.dtBAZ()->setFocus();
+        f.dtBAZ()->setDate(kBaz.addDays(-5));
+        QTest::keyClick(f.dtBAZ(), Qt::Key_Return);
+        QCOMPARE(f.hucre(1, "VD_GUN"), QStringLiteral("8"));
+
+        QTest::mouseClick(f.w<QPushButton>("btnBazDegistir"), Qt::LeftButton);
+        QVERIFY(f.dtBAZ()->isEnabled());
+        QVERIFY(f.dtBAZ()->hasFocus());
+        f.dtBAZ()->setDate(kBaz.addDays(-5));
+        QTest::keyClick(f.dtBAZ(), Qt::Key_Return);  // leaves the base date
+        QVERIFY(!f.dtBAZ()->isEnabled());
+        QVERIFY(f.dtVade()->hasFocus());
+        // 35 and 5 days from the new base: 12.5 -> 12.
+        QCOMPARE(f.hucre(0, "VD_GUN"), QStringLiteral("35"));
+        QCOMPARE(f.hucre(1, "VD_GUN"), QStringLiteral("12"));
+        QCOMPARE(f.w<QDateEdit>("dtOrtVade")->date(), kBaz.addDays(-5 + 12));
+    }
+
+    void clearingEmptiesTableAndUnlocksBaseDate() {
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.frm));
+        f.odeme(QDate::currentDate().addDays(10), QStringLiteral("100"));
+        f.odeme(QDate::currentDate().addDays(20), QStringLiteral("100"));
+        QTest::mouseClick(f.w<QPushButton>("btnTemizle"), Qt::LeftButton);
+        QCOMPARE(f.grid()->rowCount(), 0);
+        QVERIFY(f.dtBAZ()->isEnabled());
+        QVERIFY(f.dtBAZ()->hasFocus());
+        QCOMPARE(f.w<QDoubleSpinBox>("numToplam")->value(), 0.0);
+        QCOMPARE(f.w<QDoubleSpinBox>("numOrtGun")->value(), 0.0);
+        QCOMPARE(f.w<QDateEdit>("dtOrtVade")->date(), QDate::currentDate());
+        f.odeme(QDate::currentDate().addDays(3), QStringLiteral("50"));
+        QCOMPARE(f.grid()->rowCount(), 1);
+        QCOMPARE(f.frm.hesap().satirlar().first().INC_KEYNO, 3);  // the entry counter continues
+        QCOMPARE(f.hucre(0, "VD_GUN"), QStringLiteral("3"));
+    }
+
+    void closeButtonCloses() {
+        Form f;
+        QTest::mouseClick(f.w<QPushButton>("btnKapat"), Qt::LeftButton);
+        QVERIFY(!f.frm.isVisible());
+    }
+};
+
+PS_TEST(TFrmVadeTest)
+#include "tfrmvade_test.moc"
