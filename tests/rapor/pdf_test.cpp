@@ -134,6 +134,34 @@ private Q_SLOTS:
             QVERIFY(squeeze(text).contains(QStringLiteral("Genel Toplam ") + sumCell(doc)));
         }
     }
+
+    // A page range chosen in the printer dialog prints only those pages.
+    void printingKeepsToThePageRange_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::newRow("the second page") << 2 << 2 << QList<int>{2};
+        QTest::newRow("second to last") << 2 << 3 << QList<int>{2, 3};
+        QTest::newRow("beyond the last page") << 3 << 9 << QList<int>{3};
+    }
+    void printingKeepsToThePageRange() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, pages);
+        QTemporaryDir dir;
+        const report::Document doc = report::layout(ekstre(false), rows(120));
+        QCOMPARE(doc.pages.size(), 3);
+        report::ReportPreview preview(doc, QStringLiteral("Ekstre"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("aralik.pdf")));
+        printer.setFromTo(from, to);
+        preview.print(printer);
+        const QStringList printed = pdfText(dir.filePath(QStringLiteral("aralik.pdf"))).split(QLatin1Char('\f'));
+        QCOMPARE(printed.size() - 1, pages.size());  // the text ends with a form feed
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY(squeeze(printed[i]).contains(QStringLiteral("Sayfa %1 / 3").arg(pages[i])));
+    }
 };
 
 PS_TEST(ReportPdfTest)

@@ -42,11 +42,15 @@ void paintPage(QPainter& painter, const Document& doc, int page, const QRectF& t
     painter.restore();
 }
 
-void paintDocument(QPagedPaintDevice& device, const Document& doc) {
+void paintDocument(QPagedPaintDevice& device, const Document& doc, int from, int to) {
+    const int first = from > 0 ? from - 1 : 0;
+    const int last = to > 0 ? qMin(to, int(doc.pages.size())) - 1 : int(doc.pages.size()) - 1;
+    if (first > last)
+        return;
     QPainter painter(&device);
     const QRectF target(0, 0, device.width(), device.height());
-    for (int p = 0; p < doc.pages.size(); ++p) {
-        if (p > 0)
+    for (int p = first; p <= last; ++p) {
+        if (p > first)
             device.newPage();
         paintPage(painter, doc, p, target);
     }

@@ -12,9 +12,10 @@ namespace report {
 // cut off with an ellipsis rather than running into the next column.
 void paintPage(QPainter& painter, const Document& doc, int page, const QRectF& target);
 
-// Paints every page on a paged device (a PDF writer, a printer set to full
-// page) set to the document's page size, one page after the other.
-void paintDocument(QPagedPaintDevice& device, const Document& doc);
+// Paints the pages `from` to `to` (counted from 1, both included; 0 for
+// "from the first" / "to the last") on a paged device (a PDF writer, a
+// printer set to full page) set to the document's page size.
+void paintDocument(QPagedPaintDevice& device, const Document& doc, int from = 0, int to = 0);
 
 // Writes the document as a PDF file; false with `error` set when the file
 // cannot be written.

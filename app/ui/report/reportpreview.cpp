@@ -166,7 +166,8 @@ void ReportPreview::print(QPrinter& printer) const {
     printer.setFullPage(true);
     printer.setPageLayout(m_doc.pageLayout);
     printer.setDocName(m_title);
-    paintDocument(printer, m_doc);
+    // The range chosen in the printer dialog (0 and 0: every page).
+    paintDocument(printer, m_doc, printer.fromPage(), printer.toPage());
 }
 
 bool ReportPreview::exportPdf(const QString& path) const {
@@ -180,7 +181,10 @@ bool ReportPreview::exportPdf(const QString& path) const {
 void ReportPreview::btnYazdirClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(m_doc.pageLayout);
+    printer.setFromTo(0, 0);
     QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, qMax(1, pageCount()));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() == QDialog::Accepted)
         print(printer);
 }

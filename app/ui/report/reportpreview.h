@@ -30,7 +30,8 @@ public:
     void setZoom(double zoom);                   // bounded to 0.25 .. 4
     void fitWidth();
 
-    // The print and export steps behind the buttons, without their dialogs.
+    // The print and export steps behind the buttons, without their dialogs;
+    // print() keeps to the printer's page range.
     void print(QPrinter& printer) const;
     bool exportPdf(const QString& path) const;  // a failure is shown to the user
 
