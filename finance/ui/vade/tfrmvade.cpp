@@ -41,6 +41,7 @@ QDoubleSpinBox* sayiKutusu(const QString& name, int ondalik, QWidget* parent) {
 void saltOkunur(QAbstractSpinBox* box) {
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
 }
 
 QString tarihYazi(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
