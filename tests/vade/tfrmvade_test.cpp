@@ -170,6 +170,31 @@ private Q_SLOTS:
         QCOMPARE(f.hucre(0, "VD_GUN"), QStringLiteral("3"));
     }
 
+    // A button pressed while an amount is being typed: the amount is left
+    // (and added) first, then the button does its own work.
+    void buttonsLeaveTheAmountFirst_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Baz Tarih Değiştir") << QStringLiteral("btnBazDegistir") << 1;
+        QTest::newRow("Temizle") << QStringLiteral("btnTemizle") << 0;
+    }
+    void buttonsLeaveTheAmountFirst() {
+        QFETCH(QString, button);
+        QFETCH(int, rows);
+        Form f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.frm));
+        f.dtVade()->setDate(QDate::currentDate().addDays(7));
+        f.numTutar()->setFocus();
+        f.numTutar()->selectAll();
+        QTest::keyClicks(f.numTutar(), QStringLiteral("250"));
+        QTest::mouseClick(f.frm.findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(f.grid()->rowCount(), rows);
+        QCOMPARE(f.frm.hesap().sayac(), 1);
+        QVERIFY(f.dtBAZ()->isEnabled());
+        QVERIFY(f.dtBAZ()->hasFocus());
+        QCOMPARE(f.numTutar()->value(), 0.0);
+    }
+
     void closeButtonCloses() {
         Form f;
         QTest::mouseClick(f.w<QPushButton>("btnKapat"), Qt::LeftButton);

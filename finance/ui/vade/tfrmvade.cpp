@@ -52,7 +52,6 @@ TFrmVade::TFrmVade(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFrmVade"));
     setWindowTitle(QStringLiteral("Vade Tarihi Hesaplama"));
     setFixedSize(555, 393);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* ust = new QGridLayout;
     const auto etiket = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
@@ -163,7 +162,14 @@ void TFrmVade::numTutarExit() {
     m_dtVade->setFocus();
 }
 
+void TFrmVade::tutariBirak() {
+    // A button takes the focus from the amount: the amount is left first.
+    if (m_numTutar->hasFocus())
+        numTutarExit();
+}
+
 void TFrmVade::btnBazDegistirClick() {
+    tutariBirak();
     m_bazDegisiyor = true;
     m_dtBAZ->setEnabled(true);
     m_dtBAZ->setFocus();
@@ -181,6 +187,7 @@ void TFrmVade::dtBAZExit() {
 }
 
 void TFrmVade::btnTemizleClick() {
+    tutariBirak();
     m_hesap.temizle();
     m_bazDegisiyor = false;
     tabloyuGoster();
