@@ -22,8 +22,8 @@ const db::ResultSet& rows() {
             const double alacak = i % 3 ? 0 : (i * 104729 % 900000) / 100.0;
             bakiye += borc - alacak;
             r.appendRow({QVariant(tarih.toString(QStringLiteral("yyyy-MM"))), QVariant(tarih),
-                         QVariant(QStringLiteral("Satış Faturası %1").arg(100000 + i)), QVariant(borc), QVariant(alacak),
-                         QVariant(bakiye)});
+                         QVariant(QStringLiteral("Satış Faturası %1").arg(100000 + i)), QVariant(borc),
+                         QVariant(alacak), QVariant(bakiye)});
         }
         return r;
     }();

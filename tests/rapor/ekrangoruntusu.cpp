@@ -14,7 +14,8 @@ int raporOnizlemeGoruntusu(const QStringList& a) {
     report::Report r = raporfixture::ekstre(true);
     r.pageHeader.insert(1, QStringLiteral("ZKT Otomotiv Yedek Parça A.Ş."));
     r.groupHeader = QStringLiteral("Dönem [GROUP]");
-    report::ReportPreview preview(report::layout(r, raporfixture::rows(60, 20)), QStringLiteral("Cari Hesap Ekstresi"));
+    report::ReportPreview preview(report::layout(r, raporfixture::rows(60, 20)),
+                                  QStringLiteral("Cari Hesap Ekstresi"));
     preview.resize(1000, 760);
     preview.show();
     if (!QTest::qWaitForWindowExposed(&preview))

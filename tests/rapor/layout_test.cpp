@@ -20,9 +20,8 @@ struct Line {
 QList<Line> readingOrder(const report::Page& page) {
     QList<const report::Item*> items;
     for (const report::Item& it : page.items)
-        if (it.kind == report::Item::Text &&
-            (it.band == Band::GroupHeader || it.band == Band::Data || it.band == Band::GroupFooter ||
-             it.band == Band::Summary))
+        if (it.kind == report::Item::Text && (it.band == Band::GroupHeader || it.band == Band::Data ||
+                                              it.band == Band::GroupFooter || it.band == Band::Summary))
             items.append(&it);
     std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) {
         return qRound64(a->rect.top() * 100) < qRound64(b->rect.top() * 100);
@@ -79,11 +78,13 @@ private Q_SLOTS:
         for (int p = 0; p < doc.pages.size(); ++p) {
             const double bottom = pageFooterTop(doc, p);
             for (const report::Item& it : doc.pages[p].items) {
-                QVERIFY2(it.rect.bottom() <= bottom + 1e-6 || it.band == Band::PageFooter,
-                         qPrintable(QStringLiteral("page %1: %2 runs into the footer").arg(p + 1).arg(it.text)));
+                QVERIFY2(
+                    it.rect.bottom() <= bottom + 1e-6 || it.band == Band::PageFooter,
+                    qPrintable(QStringLiteral("page %1: %2 runs into the footer").arg(p + 1).arg(it.text)));
                 QVERIFY(it.rect.right() <= doc.pageSize.width() - r.margins.right() + 1e-6);
             }
-            QCOMPARE(doc.pages[p].lines(Band::ColumnHeader), QStringList{QStringLiteral("Tarih|Açıklama|Tutar")});
+            QCOMPARE(doc.pages[p].lines(Band::ColumnHeader),
+                     QStringList{QStringLiteral("Tarih|Açıklama|Tutar")});
             for (const Line& line : readingOrder(doc.pages[p])) {
                 switch (line.band) {
                 case Band::GroupHeader:
@@ -114,7 +115,8 @@ private Q_SLOTS:
                         QCOMPARE(line.cells.first(), QStringLiteral("Genel Toplam"));
                         QCOMPARE(kurus(line.cells.last()), total);
                     } else {
-                        QCOMPARE(line.cells.first(), QStringLiteral("Yalnız: ") + TutarYazi(0, double(total) / 100));
+                        QCOMPARE(line.cells.first(),
+                                 QStringLiteral("Yalnız: ") + TutarYazi(0, double(total) / 100));
                     }
                     break;
                 default:
@@ -131,7 +133,7 @@ private Q_SLOTS:
     // A page holds as many rows as fit; the summary goes to a page of its own
     // when it no longer fits under the last row.
     void pageBreaks_data() {
-        QTest::addColumn<int>("fullPages");  // rows: fullPages x a page's rows + extra
+        QTest::addColumn<int>("fullPages"); // rows: fullPages x a page's rows + extra
         QTest::addColumn<int>("extra");
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("rowsOnLastPage");
@@ -164,7 +166,8 @@ private Q_SLOTS:
             QCOMPARE(doc.pages[p].lines(Band::PageFooter),
                      QStringList{QStringLiteral("Sayfa %1 / %2").arg(p + 1).arg(doc.pages.size())});
             QCOMPARE(doc.pages[p].lines(Band::PageHeader),
-                     (QStringList{QStringLiteral("Cari Hesap Ekstresi"), QStringLiteral("Müşteri: ÇAĞLAR OTO İŞ ŞUBESİ")}));
+                     (QStringList{QStringLiteral("Cari Hesap Ekstresi"),
+                                  QStringLiteral("Müşteri: ÇAĞLAR OTO İŞ ŞUBESİ")}));
         }
     }
 
@@ -173,7 +176,8 @@ private Q_SLOTS:
         report::Report r = ekstre(true);
         r.groupHeader = QStringLiteral("Dönem [GROUP]");
         r.groupFooter = QStringLiteral("[GROUP]: [SUM(TUTAR)]");
-        r.summaryLines = {QStringLiteral("[FIRMA] [SUM(TUTAR)] [WORDS(TUTAR)]"), QStringLiteral("[YOK] [Page#]")};
+        r.summaryLines = {QStringLiteral("[FIRMA] [SUM(TUTAR)] [WORDS(TUTAR)]"),
+                          QStringLiteral("[YOK] [Page#]")};
         r.variables.insert(QStringLiteral("FIRMA"), QStringLiteral("ZKT Parça"));
         const report::Document doc = report::layout(r, rows(10, 4));
         const report::Page& page = doc.pages.first();
@@ -184,7 +188,7 @@ private Q_SLOTS:
         const QString total = summary.first().split(QLatin1Char('|')).last();
         QCOMPARE(summary[1], QStringLiteral("ZKT Parça ") + total + QLatin1Char(' ') +
                                  TutarYazi(0, double(kurus(total)) / 100));
-        QCOMPARE(summary[2], QStringLiteral("[YOK] 1"));  // an unknown name stays as written
+        QCOMPARE(summary[2], QStringLiteral("[YOK] 1")); // an unknown name stays as written
     }
 
     // A column whose field the result lacks prints empty; columns wider

@@ -18,7 +18,9 @@ using report::Band;
 
 namespace {
 
-QString squeeze(const QString& s) { return s.simplified(); }
+QString squeeze(const QString& s) {
+    return s.simplified();
+}
 
 // The amounts of one page's data band, as laid out.
 QString sumCell(const report::Document& doc) {
@@ -38,7 +40,8 @@ private Q_SLOTS:
         QVERIFY(doc.pages.size() >= 2);
         const QString path = dir.filePath(QStringLiteral("ekstre.pdf"));
         QString error;
-        QVERIFY2(report::writePdf(doc, path, QStringLiteral("Cari Hesap Ekstresi"), &error), qPrintable(error));
+        QVERIFY2(report::writePdf(doc, path, QStringLiteral("Cari Hesap Ekstresi"), &error),
+                 qPrintable(error));
 
         const QString text = pdfText(path);
         QStringList pages = text.split(QLatin1Char('\f'));
@@ -47,13 +50,16 @@ private Q_SLOTS:
         QCOMPARE(pages.size(), doc.pages.size());
         for (int p = 0; p < pages.size(); ++p) {
             const QString page = squeeze(pages[p]);
-            QVERIFY2(page.contains(QStringLiteral("Müşteri: ÇAĞLAR OTO İŞ ŞUBESİ")), qPrintable(page.left(200)));
+            QVERIFY2(page.contains(QStringLiteral("Müşteri: ÇAĞLAR OTO İŞ ŞUBESİ")),
+                     qPrintable(page.left(200)));
             QVERIFY(page.contains(QStringLiteral("Sayfa %1 / %2").arg(p + 1).arg(pages.size())));
             // Every data row of this page, cell by cell.
             for (const QString& line : doc.pages[p].lines(Band::Data))
-                QVERIFY2(page.contains(line.split(QLatin1Char('|')).join(QLatin1Char(' '))), qPrintable(line));
+                QVERIFY2(page.contains(line.split(QLatin1Char('|')).join(QLatin1Char(' '))),
+                         qPrintable(line));
             for (const QString& line : doc.pages[p].lines(Band::GroupFooter))
-                QVERIFY2(page.contains(line.split(QLatin1Char('|')).join(QLatin1Char(' '))), qPrintable(line));
+                QVERIFY2(page.contains(line.split(QLatin1Char('|')).join(QLatin1Char(' '))),
+                         qPrintable(line));
         }
         const QString last = squeeze(pages.last());
         QVERIFY(last.contains(QStringLiteral("Genel Toplam ") + sumCell(doc)));
@@ -80,7 +86,9 @@ private Q_SLOTS:
         report::ReportPreview preview(doc, QStringLiteral("Ekstre"));
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
-        const auto btn = [&](const char* name) { return preview.findChild<QToolButton*>(QLatin1String(name)); };
+        const auto btn = [&](const char* name) {
+            return preview.findChild<QToolButton*>(QLatin1String(name));
+        };
         auto* label = preview.findChild<QLabel*>(QStringLiteral("lblSayfa"));
         const QString n = QString::number(doc.pages.size());
         QCOMPARE(label->text(), QStringLiteral("Sayfa 1 / ") + n);
@@ -130,7 +138,8 @@ private Q_SLOTS:
         for (const QString& name : {QStringLiteral("yazici.pdf"), QStringLiteral("disa.pdf")}) {
             const QString text = pdfText(dir.filePath(name));
             QCOMPARE(text.count(QLatin1Char('\f')), doc.pages.size());
-            QVERIFY2(squeeze(text).contains(QStringLiteral("Sayfa %1 / %1").arg(doc.pages.size())), qPrintable(name));
+            QVERIFY2(squeeze(text).contains(QStringLiteral("Sayfa %1 / %1").arg(doc.pages.size())),
+                     qPrintable(name));
             QVERIFY(squeeze(text).contains(QStringLiteral("Genel Toplam ") + sumCell(doc)));
         }
     }
@@ -157,8 +166,9 @@ private Q_SLOTS:
         printer.setOutputFileName(dir.filePath(QStringLiteral("aralik.pdf")));
         printer.setFromTo(from, to);
         preview.print(printer);
-        const QStringList printed = pdfText(dir.filePath(QStringLiteral("aralik.pdf"))).split(QLatin1Char('\f'));
-        QCOMPARE(printed.size() - 1, pages.size());  // the text ends with a form feed
+        const QStringList printed =
+            pdfText(dir.filePath(QStringLiteral("aralik.pdf"))).split(QLatin1Char('\f'));
+        QCOMPARE(printed.size() - 1, pages.size()); // the text ends with a form feed
         for (int i = 0; i < pages.size(); ++i)
             QVERIFY(squeeze(printed[i]).contains(QStringLiteral("Sayfa %1 / 3").arg(pages[i])));
     }

@@ -14,10 +14,11 @@ inline db::ResultSet rows(int n, int groupEvery = 0) {
                       QStringLiteral("TUTAR")});
     for (int i = 0; i < n; ++i) {
         const double tutar = ((i * 7919) % 200000 - 30000) / 100.0 + (i % 3 == 0 ? 0.005 : 0.0);
-        rs.appendRow({QVariant(groupEvery > 0 ? QStringLiteral("G%1").arg(i / groupEvery, 3, 10, QLatin1Char('0'))
-                                              : QString()),
-                      QVariant(QDate(2026, 1, 1).addDays(i)), QVariant(QStringLiteral("Fatura %1").arg(i + 1)),
-                      QVariant(tutar)});
+        rs.appendRow(
+            {QVariant(groupEvery > 0 ? QStringLiteral("G%1").arg(i / groupEvery, 3, 10, QLatin1Char('0'))
+                                     : QString()),
+             QVariant(QDate(2026, 1, 1).addDays(i)), QVariant(QStringLiteral("Fatura %1").arg(i + 1)),
+             QVariant(tutar)});
     }
     return rs;
 }
@@ -28,8 +29,8 @@ inline report::Report ekstre(bool grouped) {
     r.variables.insert(QStringLiteral("CARI"), QStringLiteral("ÇAĞLAR OTO İŞ ŞUBESİ"));
     r.columns = {{QStringLiteral("Tarih"), QStringLiteral("TARIH"), 25},
                  {QStringLiteral("Açıklama"), QStringLiteral("ACIKLAMA"), 80},
-                 {QStringLiteral("Tutar"), QStringLiteral("TUTAR"), 35, Qt::AlignRight, QStringLiteral(",0.00;-,0.00"),
-                  true}};
+                 {QStringLiteral("Tutar"), QStringLiteral("TUTAR"), 35, Qt::AlignRight,
+                  QStringLiteral(",0.00;-,0.00"), true}};
     if (grouped)
         r.groupField = QStringLiteral("GRUP");
     r.summaryLines = {QStringLiteral("Yalnız: [WORDS(TUTAR)]")};
@@ -51,8 +52,8 @@ inline qint64 kurus(const QString& text) {
 // The text pdftotext reads from a PDF file, pages separated by form feeds.
 inline QString pdfText(const QString& path) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                           path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput());

@@ -85,6 +85,36 @@ private Q_SLOTS:
         QCOMPARE(f.w<QDoubleSpinBox>("numToplam")->text(), QStringLiteral("4.000,00"));
     }
 
+    // The worked cases, typed in as a user does; days from the base date.
+    void averageDueDateOnScreen_data() {
+        QTest::addColumn<QList<int>>("gunler");
+        QTest::addColumn<QStringList>("tutarlar");
+        QTest::addColumn<int>("ortGun");
+        QTest::addColumn<QString>("toplam");
+        QTest::newRow("1.5 days -> 2") << QList<int>{1, 2} << QStringList{"100", "100"} << 2 << "200,00";
+        QTest::newRow("2.5 days -> 2") << QList<int>{1, 4} << QStringList{"100", "100"} << 2 << "200,00";
+        QTest::newRow("before the base date")
+            << QList<int>{-6, -1} << QStringList{"150,50", "49,50"} << -5 << "200,00";
+        QTest::newRow("thousands typed with separators")
+            << QList<int>{10, 20} << QStringList{"1.000,25", "2.000,75"} << 17 << "3.001,00";
+    }
+    void averageDueDateOnScreen() {
+        QFETCH(QList<int>, gunler);
+        QFETCH(QStringList, tutarlar);
+        QFETCH(int, ortGun);
+        QFETCH(QString, toplam);
+        Form f;
+        f.dtBAZ()->setDate(kBaz);
+        for (int i = 0; i < gunler.size(); ++i)
+            f.odeme(kBaz.addDays(gunler[i]), tutarlar[i]);
+        QCOMPARE(f.grid()->rowCount(), gunler.size());
+        QCOMPARE(f.w<QDoubleSpinBox>("numOrtGun")->value(), double(ortGun));
+        QCOMPARE(f.w<QDateEdit>("dtOrtVade")->date(), kBaz.addDays(ortGun));
+        QCOMPARE(f.w<QDoubleSpinBox>("numToplam")->text(), toplam);
+        QCOMPARE(f.hucre(gunler.size() - 1, "VD_ORTVADE"),
+                 kBaz.addDays(ortGun).toString(QStringLiteral("dd.MM.yyyy")));
+    }
+
     void amountOfZeroOrLessAddsNoRow_data() {
         QTest::addColumn<QString>("tutar");
         QTest::newRow("zero") << QStringLiteral("0");
@@ -97,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(f.grid()->rowCount(), 0);
         QCOMPARE(f.numTutar()->value(), 0.0);
         QCOMPARE(f.dtVade()->date(), QDate::currentDate());
-        QVERIFY(!f.dtBAZ()->isEnabled());  // in every case the base date is locked
+        QVERIFY(!f.dtBAZ()->isEnabled()); // in every case the base date is locked
     }
 
     void deletingRowRecalculates() {
@@ -143,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(f.dtBAZ()->isEnabled());
         QVERIFY(f.dtBAZ()->hasFocus());
         f.dtBAZ()->setDate(kBaz.addDays(-5));
-        QTest::keyClick(f.dtBAZ(), Qt::Key_Return);  // leaves the base date
+        QTest::keyClick(f.dtBAZ(), Qt::Key_Return); // leaves the base date
         QVERIFY(!f.dtBAZ()->isEnabled());
         QVERIFY(f.dtVade()->hasFocus());
         // 35 and 5 days from the new base: 12.5 -> 12.
@@ -166,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(f.w<QDateEdit>("dtOrtVade")->date(), QDate::currentDate());
         f.odeme(QDate::currentDate().addDays(3), QStringLiteral("50"));
         QCOMPARE(f.grid()->rowCount(), 1);
-        QCOMPARE(f.frm.hesap().satirlar().first().INC_KEYNO, 3);  // the entry counter continues
+        QCOMPARE(f.frm.hesap().satirlar().first().INC_KEYNO, 3); // the entry counter continues
         QCOMPARE(f.hucre(0, "VD_GUN"), QStringLiteral("3"));
     }
 

@@ -5,11 +5,13 @@
 
 namespace {
 
-using Girisler = QList<QPair<int, double>>;  // (days after the base date, amount)
+using Girisler = QList<QPair<int, double>>; // (days after the base date, amount)
 
 const QDateTime kBaz(QDate(2026, 3, 1), QTime(0, 0));
 
-QDateTime gun(int n) { return kBaz.addDays(n); }
+QDateTime gun(int n) {
+    return kBaz.addDays(n);
+}
 
 VadeHesabi hesapla(const Girisler& girisler, const QDateTime& baz = kBaz) {
     VadeHesabi h;
@@ -121,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(h.bos());
         QCOMPARE(h.toplam(), 0.0);
         QCOMPARE(h.ortalamaGun(), 0);
-        h.sil(0, kBaz);  // nothing left to delete
+        h.sil(0, kBaz); // nothing left to delete
         QVERIFY(h.bos());
     }
 

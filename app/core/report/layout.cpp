@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
-using Sums = QHash<QString, money::Decimal>;  // upper-cased field -> sum
+using Sums = QHash<QString, money::Decimal>; // upper-cased field -> sum
 
 QString cellText(const QVariant& v, const DisplayFormat& format) {
     if (!v.isValid() || v.isNull())
@@ -48,7 +48,8 @@ public:
         m_lineH = r.fontSize * kMmPerPoint * 1.7;
         m_left = r.margins.left();
         m_width = m_doc.pageSize.width() - r.margins.left() - r.margins.right();
-        m_bottom = m_doc.pageSize.height() - r.margins.bottom() - (r.pageFooter.isEmpty() ? 0 : m_lineH + 1.5);
+        m_bottom =
+            m_doc.pageSize.height() - r.margins.bottom() - (r.pageFooter.isEmpty() ? 0 : m_lineH + 1.5);
 
         double total = 0;
         for (const Column& c : r.columns)
@@ -123,8 +124,9 @@ private:
             const bool title = i == 0;
             const double size = title ? m_r.fontSize * 1.5 : m_r.fontSize;
             const double h = size * kMmPerPoint * 1.7;
-            addText(Band::PageHeader, QRectF(m_left, m_y, m_width, h), resolve(m_r.pageHeader[i], {}, QString()),
-                    title ? Qt::AlignHCenter : Qt::AlignLeft, title, size);
+            addText(Band::PageHeader, QRectF(m_left, m_y, m_width, h),
+                    resolve(m_r.pageHeader[i], {}, QString()), title ? Qt::AlignHCenter : Qt::AlignLeft,
+                    title, size);
             m_y += h;
         }
         if (!m_r.pageHeader.isEmpty())
@@ -139,8 +141,8 @@ private:
         if (!m_r.pageFooter.isEmpty()) {
             const double top = m_doc.pageSize.height() - m_r.margins.bottom() - m_lineH;
             addLine(Band::PageFooter, top - 0.5);
-            addText(Band::PageFooter, QRectF(m_left, top, m_width, m_lineH), resolve(m_r.pageFooter, {}, QString()),
-                    Qt::AlignRight, false);
+            addText(Band::PageFooter, QRectF(m_left, top, m_width, m_lineH),
+                    resolve(m_r.pageFooter, {}, QString()), Qt::AlignRight, false);
         }
         m_pageTop = m_y;
     }
@@ -183,15 +185,17 @@ private:
         addLine(band, m_y, m_left, m_tableWidth);
         const double captionEnd = first < 0 ? m_left + m_width : m_x[first];
         if (captionEnd > m_left + 2)
-            addText(band, QRectF(m_left + 0.8, m_y + 0.3, captionEnd - m_left - 1.6, m_lineH), caption, Qt::AlignLeft,
-                    true);
+            addText(band, QRectF(m_left + 0.8, m_y + 0.3, captionEnd - m_left - 1.6, m_lineH), caption,
+                    Qt::AlignLeft, true);
         for (int c = 0; c < m_r.columns.size(); ++c) {
             if (!m_r.columns[c].sum)
                 continue;
             QRectF rect = cell(c);
             rect.translate(0, 0.3);
-            addText(band, rect, m_formats[c].isEmpty() ? sums.value(m_r.columns[c].field.toUpper()).toString()
-                                                       : m_formats[c].format(sums.value(m_r.columns[c].field.toUpper()).toDouble()),
+            addText(band, rect,
+                    m_formats[c].isEmpty()
+                        ? sums.value(m_r.columns[c].field.toUpper()).toString()
+                        : m_formats[c].format(sums.value(m_r.columns[c].field.toUpper()).toDouble()),
                     m_r.columns[c].align, true);
         }
         m_y += m_lineH + 0.6;
@@ -215,8 +219,8 @@ private:
         if (anySum)
             sumsLine(Band::Summary, resolve(m_r.summaryCaption, m_totalSums, QString()), m_totalSums);
         for (const QString& line : m_r.summaryLines) {
-            addText(Band::Summary, QRectF(m_left, m_y, m_width, m_lineH), resolve(line, m_totalSums, QString()),
-                    Qt::AlignLeft, false);
+            addText(Band::Summary, QRectF(m_left, m_y, m_width, m_lineH),
+                    resolve(line, m_totalSums, QString()), Qt::AlignLeft, false);
             m_y += m_lineH;
         }
     }
@@ -252,7 +256,7 @@ private:
             } else if (m_r.variables.contains(name)) {
                 out += m_r.variables.value(name);
             } else {
-                out += m.captured(0);  // page numbers are filled in once all pages are known
+                out += m.captured(0); // page numbers are filled in once all pages are known
             }
         }
         return out + text.mid(last);
@@ -282,7 +286,7 @@ private:
 } // namespace
 
 QStringList Page::lines(Band band) const {
-    std::map<qint64, QStringList> byTop;  // ordered top to bottom
+    std::map<qint64, QStringList> byTop; // ordered top to bottom
     for (const Item& it : items)
         if (it.kind == Item::Text && it.band == band)
             byTop[qRound64(it.rect.top() * 100)].append(it.text);

@@ -15,7 +15,8 @@ void paintPage(QPainter& painter, const Document& doc, int page, const QRectF& t
     const double sx = target.width() / doc.pageSize.width();
     const double sy = target.height() / doc.pageSize.height();
     const auto map = [&](const QRectF& r) {
-        return QRectF(target.left() + r.left() * sx, target.top() + r.top() * sy, r.width() * sx, r.height() * sy);
+        return QRectF(target.left() + r.left() * sx, target.top() + r.top() * sy, r.width() * sx,
+                      r.height() * sy);
     };
     // A font of p points is p * 25.4 / 72 mm high; on this device that is
     // that many millimetres times sy pixels, whatever the device's dpi.
@@ -36,7 +37,8 @@ void paintPage(QPainter& painter, const Document& doc, int page, const QRectF& t
         font.setPointSizeF(qMax(0.5, it.fontSize * 25.4 / 72.0 * sy * 72.0 / dpi));
         font.setBold(it.bold);
         painter.setFont(font);
-        const QString text = QFontMetricsF(font, painter.device()).elidedText(it.text, Qt::ElideRight, r.width());
+        const QString text =
+            QFontMetricsF(font, painter.device()).elidedText(it.text, Qt::ElideRight, r.width());
         painter.drawText(r, int(it.align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
     }
     painter.restore();

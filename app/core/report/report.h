@@ -41,26 +41,26 @@ struct Column {
 
     QString caption;
     QString field;
-    double width = 25;                          // mm
+    double width = 25; // mm
     Qt::Alignment align = Qt::AlignLeft;
-    QString format;                             // a grid display format; empty: the value as text
-    bool sum = false;                           // summed in the group footers and the summary
+    QString format;   // a grid display format; empty: the value as text
+    bool sum = false; // summed in the group footers and the summary
 };
 
 struct Report {
     QPageSize pageSize{QPageSize::A4};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QMarginsF margins{12, 12, 12, 12};          // mm
+    QMarginsF margins{12, 12, 12, 12}; // mm
     QString fontFamily = QStringLiteral("DejaVu Sans");
-    double fontSize = 8;                        // points; the title is printed larger
+    double fontSize = 8; // points; the title is printed larger
 
-    QStringList pageHeader;                     // on every page; the first line is the title
-    QList<Column> columns;                      // the data band, with a caption row on every page
-    QString groupField;                         // empty: no groups; rows arrive sorted by it
+    QStringList pageHeader; // on every page; the first line is the title
+    QList<Column> columns;  // the data band, with a caption row on every page
+    QString groupField;     // empty: no groups; rows arrive sorted by it
     QString groupHeader = QStringLiteral("[GROUP]");
-    QString groupFooter = QStringLiteral("[GROUP] Toplamı");  // beside the sums
-    QString summaryCaption = QStringLiteral("Genel Toplam");  // beside the report's sums
-    QStringList summaryLines;                   // printed under the sums
+    QString groupFooter = QStringLiteral("[GROUP] Toplamı"); // beside the sums
+    QString summaryCaption = QStringLiteral("Genel Toplam"); // beside the report's sums
+    QStringList summaryLines;                                // printed under the sums
     QString pageFooter = QStringLiteral("Sayfa [Page#] / [TotalPages#]");
     QHash<QString, QString> variables;
 };
@@ -78,7 +78,7 @@ struct Item {
     Qt::Alignment align = Qt::AlignLeft;
     bool bold = false;
     double fontSize = 8;
-    int row = -1;                               // the result row of a data item
+    int row = -1; // the result row of a data item
 };
 
 struct Page {
@@ -89,8 +89,8 @@ struct Page {
 };
 
 struct Document {
-    QPageLayout pageLayout;                     // paper and orientation, no margins (they are in the items)
-    QSizeF pageSize;                            // mm, in the report's orientation
+    QPageLayout pageLayout; // paper and orientation, no margins (they are in the items)
+    QSizeF pageSize;        // mm, in the report's orientation
     QString fontFamily;
     QList<Page> pages;
 };

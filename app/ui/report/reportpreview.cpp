@@ -53,7 +53,8 @@ namespace {
 
 const double kZooms[] = {0.5, 0.75, 1.0, 1.5, 2.0};
 
-QToolButton* button(QWidget* parent, QLayout* row, const char* name, const QString& text, const QString& hint) {
+QToolButton* button(QWidget* parent, QLayout* row, const char* name, const QString& text,
+                    const QString& hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(text);
@@ -73,8 +74,8 @@ ReportPreview::ReportPreview(Document doc, const QString& title, QWidget* parent
     resize(900, 760);
 
     auto* bar = new QHBoxLayout;
-    connect(button(this, bar, "btnIlkSayfa", QStringLiteral("|<"), QStringLiteral("İlk Sayfa")), &QToolButton::clicked,
-            this, [this] { setPage(0); });
+    connect(button(this, bar, "btnIlkSayfa", QStringLiteral("|<"), QStringLiteral("İlk Sayfa")),
+            &QToolButton::clicked, this, [this] { setPage(0); });
     connect(button(this, bar, "btnOncekiSayfa", QStringLiteral("<"), QStringLiteral("Önceki Sayfa")),
             &QToolButton::clicked, this, [this] { setPage(m_page - 1); });
     m_lblSayfa = new QLabel(this);
@@ -82,11 +83,11 @@ ReportPreview::ReportPreview(Document doc, const QString& title, QWidget* parent
     bar->addWidget(m_lblSayfa);
     connect(button(this, bar, "btnSonrakiSayfa", QStringLiteral(">"), QStringLiteral("Sonraki Sayfa")),
             &QToolButton::clicked, this, [this] { setPage(m_page + 1); });
-    connect(button(this, bar, "btnSonSayfa", QStringLiteral(">|"), QStringLiteral("Son Sayfa")), &QToolButton::clicked,
-            this, [this] { setPage(pageCount() - 1); });
+    connect(button(this, bar, "btnSonSayfa", QStringLiteral(">|"), QStringLiteral("Son Sayfa")),
+            &QToolButton::clicked, this, [this] { setPage(pageCount() - 1); });
     bar->addSpacing(16);
-    connect(button(this, bar, "btnUzaklas", QStringLiteral("-"), QStringLiteral("Uzaklaş")), &QToolButton::clicked,
-            this, [this] { setZoom(m_zoom / 1.25); });
+    connect(button(this, bar, "btnUzaklas", QStringLiteral("-"), QStringLiteral("Uzaklaş")),
+            &QToolButton::clicked, this, [this] { setZoom(m_zoom / 1.25); });
     m_cmbYakinlik = new QComboBox(this);
     m_cmbYakinlik->setObjectName(QStringLiteral("cmbYakinlik"));
     for (double z : kZooms)
@@ -100,16 +101,16 @@ ReportPreview::ReportPreview(Document doc, const QString& title, QWidget* parent
         else
             fitWidth();
     });
-    connect(button(this, bar, "btnYakinlas", QStringLiteral("+"), QStringLiteral("Yakınlaş")), &QToolButton::clicked,
-            this, [this] { setZoom(m_zoom * 1.25); });
+    connect(button(this, bar, "btnYakinlas", QStringLiteral("+"), QStringLiteral("Yakınlaş")),
+            &QToolButton::clicked, this, [this] { setZoom(m_zoom * 1.25); });
     bar->addSpacing(16);
-    connect(button(this, bar, "btnYazdir", QStringLiteral("Yazdır"), QStringLiteral("Yazdır")), &QToolButton::clicked,
-            this, &ReportPreview::btnYazdirClick);
+    connect(button(this, bar, "btnYazdir", QStringLiteral("Yazdır"), QStringLiteral("Yazdır")),
+            &QToolButton::clicked, this, &ReportPreview::btnYazdirClick);
     connect(button(this, bar, "btnPdf", QStringLiteral("PDF"), QStringLiteral("PDF olarak kaydet")),
             &QToolButton::clicked, this, &ReportPreview::btnPdfClick);
     bar->addStretch();
-    connect(button(this, bar, "btnKapat", QStringLiteral("Kapat"), QStringLiteral("Kapat")), &QToolButton::clicked,
-            this, &QDialog::accept);
+    connect(button(this, bar, "btnKapat", QStringLiteral("Kapat"), QStringLiteral("Kapat")),
+            &QToolButton::clicked, this, &QDialog::accept);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scrSayfa"));

@@ -24,16 +24,16 @@ public:
 
     const Document& document() const { return m_doc; }
     int pageCount() const { return int(m_doc.pages.size()); }
-    int currentPage() const { return m_page; }  // from 0
-    void setPage(int page);                      // bounded to the pages there are
-    double zoom() const { return m_zoom; }       // 1.0 = the paper's real size on screen
-    void setZoom(double zoom);                   // bounded to 0.25 .. 4
+    int currentPage() const { return m_page; } // from 0
+    void setPage(int page);                    // bounded to the pages there are
+    double zoom() const { return m_zoom; }     // 1.0 = the paper's real size on screen
+    void setZoom(double zoom);                 // bounded to 0.25 .. 4
     void fitWidth();
 
     // The print and export steps behind the buttons, without their dialogs;
     // print() keeps to the printer's page range.
     void print(QPrinter& printer) const;
-    bool exportPdf(const QString& path) const;  // a failure is shown to the user
+    bool exportPdf(const QString& path) const; // a failure is shown to the user
 
     // The buttons: the printer dialog, the file dialog.
     void btnYazdirClick();

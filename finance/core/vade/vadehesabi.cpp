@@ -22,9 +22,8 @@ void VadeHesabi::satirAdimi(Satir& satir, const QDateTime& baz) {
     m_toplam = m_toplam + tutar;
     satir.VD_TOPLAM = m_toplam.toDouble();
     m_agirlik = m_agirlik + money::Decimal::fromInt(gunFarki(baz, satir.VD_VADE)) * tutar;
-    m_sonGun = m_toplam.isZero()
-                   ? 0
-                   : int(m_agirlik.divided(m_toplam, 0, money::Rounding::HalfEven).toDouble());
+    m_sonGun =
+        m_toplam.isZero() ? 0 : int(m_agirlik.divided(m_toplam, 0, money::Rounding::HalfEven).toDouble());
     satir.VD_GUN = m_sonGun;
     satir.VD_ORTVADE = baz.date().addDays(m_sonGun);
 }

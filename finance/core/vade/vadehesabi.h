@@ -47,7 +47,7 @@ private:
 
     QList<Satir> m_satirlar;
     int m_sayac = 0;
-    money::Decimal m_toplam;   // T
-    money::Decimal m_agirlik;  // W
+    money::Decimal m_toplam;  // T
+    money::Decimal m_agirlik; // W
     int m_sonGun = 0;
 };

@@ -44,7 +44,9 @@ void saltOkunur(QAbstractSpinBox* box) {
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
 }
 
-QString tarihYazi(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+QString tarihYazi(const QDate& d) {
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 } // namespace
 
@@ -89,8 +91,9 @@ TFrmVade::TFrmVade(QWidget* parent) : QDialog(parent) {
     m_dtOrtVade = tarihKutusu(QStringLiteral("dtOrtVade"), this);
     m_dtOrtVade->setCalendarPopup(false);
     m_numToplam = sayiKutusu(QStringLiteral("numToplam"), 2, this);
-    for (QAbstractSpinBox* b : {static_cast<QAbstractSpinBox*>(m_numOrtGun), static_cast<QAbstractSpinBox*>(m_dtOrtVade),
-                                static_cast<QAbstractSpinBox*>(m_numToplam)})
+    for (QAbstractSpinBox* b :
+         {static_cast<QAbstractSpinBox*>(m_numOrtGun), static_cast<QAbstractSpinBox*>(m_dtOrtVade),
+          static_cast<QAbstractSpinBox*>(m_numToplam)})
         saltOkunur(b);
     alt->addWidget(etiket("Ort. Gün"), 0, 0);
     alt->addWidget(m_numOrtGun, 1, 0);
@@ -108,7 +111,8 @@ TFrmVade::TFrmVade(QWidget* parent) : QDialog(parent) {
         dugmeler->addWidget(b);
         return b;
     };
-    connect(dugme("btnBazDegistir", "Baz Tarih Değiştir"), &QPushButton::clicked, this, &TFrmVade::btnBazDegistirClick);
+    connect(dugme("btnBazDegistir", "Baz Tarih Değiştir"), &QPushButton::clicked, this,
+            &TFrmVade::btnBazDegistirClick);
     connect(dugme("btnTemizle", "Temizle"), &QPushButton::clicked, this, &TFrmVade::btnTemizleClick);
     dugmeler->addStretch();
     connect(dugme("btnKapat", "Kapat"), &QPushButton::clicked, this, &QDialog::accept);
@@ -121,7 +125,8 @@ TFrmVade::TFrmVade(QWidget* parent) : QDialog(parent) {
 
     setTabOrder(m_dtBAZ, m_dtVade);
     setTabOrder(m_dtVade, m_numTutar);
-    for (QWidget* w : {static_cast<QWidget*>(m_dtBAZ), static_cast<QWidget*>(m_dtVade), static_cast<QWidget*>(m_numTutar)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_dtBAZ), static_cast<QWidget*>(m_dtVade), static_cast<QWidget*>(m_numTutar)})
         w->installEventFilter(this);
     connect(m_numTutar, &QAbstractSpinBox::editingFinished, this, &TFrmVade::numTutarExit);
     connect(m_dtBAZ, &QAbstractSpinBox::editingFinished, this, &TFrmVade::dtBAZExit);
@@ -132,7 +137,9 @@ TFrmVade::TFrmVade(QWidget* parent) : QDialog(parent) {
     ozetiGoster();
 }
 
-QDateTime TFrmVade::baz() const { return m_dtBAZ->date().startOfDay(); }
+QDateTime TFrmVade::baz() const {
+    return m_dtBAZ->date().startOfDay();
+}
 
 bool TFrmVade::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {

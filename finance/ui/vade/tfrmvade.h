@@ -32,7 +32,7 @@ protected:
 private:
     QDateTime baz() const;
     void tutariBirak();
-    void tabloyuGoster(int odak = 0);  // focuses that row (bounded)
+    void tabloyuGoster(int odak = 0); // focuses that row (bounded)
     void ozetiGoster();
     void girisiSifirla();
 
