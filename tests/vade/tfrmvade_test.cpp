@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -223,6 +224,30 @@ private Q_SLOTS:
         QVERIFY(f.dtBAZ()->isEnabled());
         QVERIFY(f.dtBAZ()->hasFocus());
         QCOMPARE(f.numTutar()->value(), 0.0);
+    }
+
+    // Closing the window while the base date is open for a change, or while
+    // an amount is being typed: the focus leaves those fields as the window
+    // goes, and nothing may be worked out on a half-destroyed window.
+    void closingWhileEditing_data() {
+        QTest::addColumn<bool>("bazDegisiyor");
+        QTest::newRow("base date being changed") << true;
+        QTest::newRow("amount being typed") << false;
+    }
+    void closingWhileEditing() {
+        QFETCH(bool, bazDegisiyor);
+        auto f = std::make_unique<Form>();
+        QVERIFY(QTest::qWaitForWindowActive(&f->frm));
+        if (bazDegisiyor) {
+            QTest::mouseClick(f->w<QPushButton>("btnBazDegistir"), Qt::LeftButton);
+            QVERIFY(f->dtBAZ()->hasFocus());
+        } else {
+            f->numTutar()->setFocus();
+            QTest::keyClicks(f->numTutar(), QStringLiteral("75"));
+            QVERIFY(f->numTutar()->hasFocus());
+        }
+        f.reset();
+        QVERIFY(!QApplication::activeWindow());
     }
 
     void closeButtonCloses() {

@@ -137,6 +137,13 @@ TFrmVade::TFrmVade(QWidget* parent) : QDialog(parent) {
     ozetiGoster();
 }
 
+TFrmVade::~TFrmVade() {
+    // QDialog's destructor hides the window, which takes the focus from the
+    // editors: their "leaving" handlers must not run on members already gone.
+    disconnect(m_numTutar, nullptr, this, nullptr);
+    disconnect(m_dtBAZ, nullptr, this, nullptr);
+}
+
 QDateTime TFrmVade::baz() const {
     return m_dtBAZ->date().startOfDay();
 }

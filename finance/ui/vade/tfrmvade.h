@@ -16,6 +16,7 @@ class TFrmVade : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmVade(QWidget* parent = nullptr);
+    ~TFrmVade() override;
 
     const VadeHesabi& hesap() const { return m_hesap; }
 
