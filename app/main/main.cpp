@@ -32,7 +32,6 @@
 #include "ordering/ui/sepetekle/sepeteekleme.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -160,8 +159,7 @@ int main(int argc, char** argv) {
         };
         sb.hizliCariYenile = [&musteriSecimi] { musteriSecimi.sepetGosterildi(); };
     }
-    // The toolbar's average due-date calculator.
-    QObject::connect(main.action(QStringLiteral("btnVade")), &QAction::triggered, &main, [&main] { btnVadeClick(&main); });
+    vadeHesabiniBagla(main);  // the toolbar's average due-date calculator
     main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {
         settings::PropertiesStore store(props.FCompanyBr);

@@ -1,4 +1,6 @@
+#include "app/core/db/datamodule.h"
 #include "app/ui/grid/gridview.h"
+#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "finance/ui/vade/tfrmvade.h"
 #include "tests/support/testregistry.h"
 
@@ -8,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -248,6 +251,37 @@ private Q_SLOTS:
         }
         f.reset();
         QVERIFY(!QApplication::activeWindow());
+    }
+
+    // The toolbar button opens a calculator of its own each time, modal over
+    // the main window, and frees it when it is closed.
+    void toolbarButtonOpensCalculator() {
+        TDataListeModul dm{db::EngineFactory{}};
+        TProgramUser user;
+        SessionFlags flags;
+        SheetFactory sheets;
+        TfrmListeMain main(dm, user, flags, sheets);
+        vadeHesabiniBagla(main);
+        QAction* btn = main.action(QStringLiteral("btnVade"));
+        QVERIFY(btn);
+        QCOMPARE(btn->toolTip(), QStringLiteral("Ortalama Vade Hesabı"));
+        for (int acilis = 0; acilis < 2; ++acilis) {
+            QStringList gorulen;
+            QTimer::singleShot(50, [&] {
+                auto* frm = main.findChild<TFrmVade*>();
+                if (!frm)
+                    return;
+                gorulen << frm->windowTitle() << QString::number(frm->isModal())
+                        << QString::number(frm->hesap().sayac());
+                frm->findChild<QDoubleSpinBox*>(QStringLiteral("numTutar"))->setValue(10);
+                frm->numTutarExit();
+                QTest::mouseClick(frm->findChild<QPushButton*>(QStringLiteral("btnKapat")), Qt::LeftButton);
+            });
+            btn->trigger();
+            QCOMPARE(gorulen, (QStringList{QStringLiteral("Vade Tarihi Hesaplama"), QStringLiteral("1"),
+                                           QStringLiteral("0")}));
+            QVERIFY(!main.findChild<TFrmVade*>());
+        }
     }
 
     void closeButtonCloses() {

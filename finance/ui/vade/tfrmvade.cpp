@@ -4,6 +4,7 @@
 #include "app/core/grid/displayformat.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
+#include "app/ui/mainwindow/tfrmlistemain.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -248,4 +249,9 @@ void TFrmVade::tabloyuGoster(int odak) {
 void btnVadeClick(QWidget* parent) {
     TFrmVade frm(parent);
     frm.exec();
+}
+
+void vadeHesabiniBagla(TfrmListeMain& main) {
+    if (QAction* btn = main.action(QStringLiteral("btnVade")))
+        QObject::connect(btn, &QAction::triggered, &main, [&main] { btnVadeClick(&main); });
 }

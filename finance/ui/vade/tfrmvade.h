@@ -48,5 +48,9 @@ private:
     QDoubleSpinBox* m_numToplam;
 };
 
+class TfrmListeMain;
+
 // The toolbar's "Ortalama Vade Hesabı": a new calculator, shown modally and freed.
 void btnVadeClick(QWidget* parent);
+// Wires the main window's `btnVade` to btnVadeClick.
+void vadeHesabiniBagla(TfrmListeMain& main);
