@@ -102,6 +102,21 @@ private Q_SLOTS:
         QVERIFY(!btn("btnSonSayfa")->isEnabled());
         QTest::mouseClick(btn("btnIlkSayfa"), Qt::LeftButton);
         QCOMPARE(preview.currentPage(), 0);
+        // Keys work with the focus in the page's scroll area.
+        auto* scroll = preview.findChild<QScrollArea*>(QStringLiteral("scrSayfa"));
+        preview.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&preview));
+        scroll->setFocus();
+        QTest::keyClick(scroll, Qt::Key_PageUp);
+        QCOMPARE(preview.currentPage(), 0);
+        QTest::keyClick(scroll, Qt::Key_PageDown);
+        QCOMPARE(label->text(), QStringLiteral("Sayfa 2 / ") + n);
+        QTest::keyClick(scroll, Qt::Key_End);
+        QCOMPARE(preview.currentPage(), doc.pages.size() - 1);
+        QTest::keyClick(scroll, Qt::Key_PageDown);
+        QCOMPARE(preview.currentPage(), doc.pages.size() - 1);
+        QTest::keyClick(scroll, Qt::Key_Home);
+        QCOMPARE(preview.currentPage(), 0);
 
         QWidget* sheet = preview.findChild<QWidget*>(QStringLiteral("pnlSayfa"));
         const int width = sheet->width();
@@ -110,7 +125,6 @@ private Q_SLOTS:
         auto* zoom = preview.findChild<QComboBox*>(QStringLiteral("cmbYakinlik"));
         QCOMPARE(zoom->currentText(), QStringLiteral("%125"));
         preview.fitWidth();
-        auto* scroll = preview.findChild<QScrollArea*>(QStringLiteral("scrSayfa"));
         QVERIFY(sheet->width() <= scroll->viewport()->width());
         QVERIFY(sheet->width() >= scroll->viewport()->width() - 40);
 

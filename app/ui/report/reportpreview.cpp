@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -118,6 +119,21 @@ ReportPreview::ReportPreview(Document doc, const QString& title, QWidget* parent
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_view = new PageView(*this, m_scroll);
     m_scroll->setWidget(m_view);
+
+    // Keys work wherever the focus is in the window (the scroll area would
+    // otherwise take Page Up / Page Down for itself).
+    const auto key = [this](QKeySequence keys, auto slot) {
+        auto* sc = new QShortcut(keys, this);
+        sc->setContext(Qt::WindowShortcut);
+        connect(sc, &QShortcut::activated, this, slot);
+    };
+    key(QKeySequence(Qt::Key_PageDown), [this] { setPage(m_page + 1); });
+    key(QKeySequence(Qt::Key_PageUp), [this] { setPage(m_page - 1); });
+    key(QKeySequence(Qt::Key_Home), [this] { setPage(0); });
+    key(QKeySequence(Qt::Key_End), [this] { setPage(pageCount() - 1); });
+    key(QKeySequence::ZoomIn, [this] { setZoom(m_zoom * 1.25); });
+    key(QKeySequence::ZoomOut, [this] { setZoom(m_zoom / 1.25); });
+    key(QKeySequence::Print, [this] { btnYazdirClick(); });
 
     auto* root = new QVBoxLayout(this);
     root->addLayout(bar);

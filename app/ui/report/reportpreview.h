@@ -15,8 +15,9 @@ namespace report {
 class PageView;
 
 // The screen preview of a laid-out report: pages one at a time with first /
-// previous / next / last, zoom (fixed steps or the page width), printing and
-// export to PDF.
+// previous / next / last (also Home, Page Up, Page Down, End), zoom (fixed
+// steps or the page width; Ctrl and + or -), printing (Ctrl+P) and export to
+// PDF.
 class ReportPreview : public QDialog {
     Q_OBJECT
 public:
