@@ -72,7 +72,7 @@ private Q_SLOTS:
         const report::Document doc = report::layout(r, data);
         QVERIFY(!doc.pages.isEmpty());
 
-        int nextRow = 0, groups = 0, footers = 0, summaries = 0;
+        int nextRow = 0, groups = 0, footers = 0, summaries = 0, continued = 0;
         qint64 groupSum = 0, total = 0;
         QString group;
         for (int p = 0; p < doc.pages.size(); ++p) {
@@ -88,6 +88,13 @@ private Q_SLOTS:
             for (const Line& line : readingOrder(doc.pages[p])) {
                 switch (line.band) {
                 case Band::GroupHeader:
+                    if (line.cells.first().endsWith(QStringLiteral(" (devam)"))) {
+                        // The open group named again on top of the next page.
+                        QCOMPARE(line.cells.first(), group + QStringLiteral(" (devam)"));
+                        QCOMPARE(groups, footers + 1);
+                        ++continued;
+                        break;
+                    }
                     QCOMPARE(groups, footers);
                     ++groups;
                     groupSum = 0;
@@ -128,6 +135,32 @@ private Q_SLOTS:
         QCOMPARE(summaries, 2);
         QCOMPARE(footers, groups);
         QCOMPARE(groups, groupEvery > 0 ? (rowCount + groupEvery - 1) / groupEvery : 0);
+        // A page whose first row goes on with the group of the page before
+        // starts with that group's name; no other page does.
+        int expectedContinued = 0;
+        int lastRowBefore = -1;
+        for (int p = 0; p < doc.pages.size(); ++p) {
+            const QList<Line> lines = readingOrder(doc.pages[p]);
+            int first = -1, last = -1;
+            for (const Line& l : lines)
+                if (l.band == Band::Data) {
+                    first = first < 0 ? l.row : first;
+                    last = l.row;
+                }
+            const bool goesOn = groupEvery > 0 && lastRowBefore >= 0 && first >= 0 &&
+                                data.at(first, 0) == data.at(lastRowBefore, 0);
+            if (goesOn) {
+                ++expectedContinued;
+                QCOMPARE(lines.first().band, Band::GroupHeader);
+                QCOMPARE(lines.first().cells.first(),
+                         data.at(first, 0).toString() + QStringLiteral(" (devam)"));
+            }
+            if (last >= 0)
+                lastRowBefore = last;
+        }
+        QCOMPARE(continued, expectedContinued);
+        if (rowCount > 100 && groupEvery > 100)
+            QCOMPARE(continued, doc.pages.size() - 1);
     }
 
     // A page holds as many rows as fit; the summary goes to a page of its own

@@ -81,7 +81,9 @@ public:
                     inGroup = true;
                     m_groupSums.clear();
                     ensure(2 * m_lineH);
-                    textLine(Band::GroupHeader, resolve(m_r.groupHeader, m_groupSums, current), true);
+                    m_groupTitle = resolve(m_r.groupHeader, m_groupSums, current);
+                    textLine(Band::GroupHeader, m_groupTitle, true);
+                    m_groupOpen = true;
                 }
             }
             dataRow(row);
@@ -144,6 +146,9 @@ private:
             addText(Band::PageFooter, QRectF(m_left, top, m_width, m_lineH),
                     resolve(m_r.pageFooter, {}, QString()), Qt::AlignRight, false);
         }
+        // A group that goes on over the page break is named again on top.
+        if (m_groupOpen)
+            textLine(Band::GroupHeader, m_groupTitle + QStringLiteral(" (devam)"), true);
         m_pageTop = m_y;
     }
 
@@ -204,6 +209,7 @@ private:
     void groupFooter(const QString& group) {
         ensure(m_lineH + 0.6);
         sumsLine(Band::GroupFooter, resolve(m_r.groupFooter, m_groupSums, group), m_groupSums);
+        m_groupOpen = false;
         m_y += 1;
     }
 
@@ -279,6 +285,8 @@ private:
     QList<int> m_fields;
     QList<DisplayFormat> m_formats;
     int m_group = -1;
+    bool m_groupOpen = false; // a group header printed, its footer not yet
+    QString m_groupTitle;
     double m_lineH = 0, m_left = 0, m_width = 0, m_tableWidth = 0, m_bottom = 0, m_y = 0, m_pageTop = 0;
     Sums m_groupSums, m_totalSums;
 };

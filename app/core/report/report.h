@@ -95,7 +95,9 @@ struct Document {
     QList<Page> pages;
 };
 
-// Lays the rows out into pages. Sums add each value rounded to the kuruş
+// Lays the rows out into pages. A group header keeps at least one row with
+// it, and is printed again with " (devam)" on top of a page the group goes on
+// to; the summary moves to a new page when it does not fit whole. Sums add each value rounded to the kuruş
 // (two decimals) on its decimal value, so a total equals the sum of the
 // amounts as they are printed, to the cent.
 Document layout(const Report& report, const db::ResultSet& rows);
