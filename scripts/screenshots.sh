@@ -83,4 +83,7 @@ done
 # The add-to-basket dialog and the quick order's result, drawn offscreen.
 QT_QPA_PLATFORM=offscreen "$build/tests/tst_sepetekle" --child siparisEkleGoruntusu "$out/siparis-ekle.png"
 QT_QPA_PLATFORM=offscreen "$build/tests/tst_sepetekle" --child hizliSiparisGoruntusu "$out/hizli-siparis.png"
+# The report preview and the due-date calculator, drawn offscreen.
+QT_QPA_PLATFORM=offscreen "$build/tests/tst_rapor" --child raporOnizlemeGoruntusu "$out/rapor-onizleme.png"
+QT_QPA_PLATFORM=offscreen "$build/tests/tst_vade" --child vadeGoruntusu "$out/vade-hesaplama.png"
 echo "screenshots in $out"

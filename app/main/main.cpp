@@ -29,6 +29,7 @@
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
 #include "catalogue/ui/resim/resimlistesi.h"
 #include "catalogue/ui/resim/tfrmresim.h"
+#include "finance/ui/vade/tfrmvade.h"
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
         };
         sb.hizliCariYenile = [&musteriSecimi] { musteriSecimi.sepetGosterildi(); };
     }
+    vadeHesabiniBagla(main);  // the toolbar's average due-date calculator
     main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {
         settings::PropertiesStore store(props.FCompanyBr);
