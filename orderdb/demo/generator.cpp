@@ -54,6 +54,7 @@ void seedVersion30(SeedContext& ctx);
 void seedVersion40(SeedContext& ctx);
 void seedVersion45(SeedContext& ctx);
 void seedVersion48(SeedContext& ctx);
+void seedVersion50(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -69,6 +70,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {40, seedVersion40},
         {45, seedVersion45},
         {48, seedVersion48},
+        {50, seedVersion50},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())
