@@ -385,7 +385,10 @@ private Q_SLOTS:
         auto* dugme = f.main->findChild<QPushButton*>(QStringLiteral("btnHemenGonder"));
         auto* eylem = f.sayfa->findChild<QAction*>(QStringLiteral("actHemenSiparis"));
         bool kapaliydi = false;
+        int derinlik = 0;
         f.bilgiSirasinda = [&] {
+            if (++derinlik > 1)
+                return; // a second send reached the dialog: counted, not repeated
             kapaliydi = !dugme->isEnabled() && !eylem->isEnabled();
             eylem->trigger();
             f.g->actHemenSiparisExecute();
