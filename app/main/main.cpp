@@ -34,9 +34,12 @@
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
+#include "ordering/ui/siparis/siparisgonderme.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -179,6 +182,21 @@ int main(int argc, char** argv) {
         };
         sb.hizliCariYenile = [&musteriSecimi] { musteriSecimi.sepetGosterildi(); };
     }
+    // Sending the basket as an order, and the overdue-debt warning it owns.
+    SiparisGonderme::Baglam siparisBaglam;
+    siparisBaglam.main = &main;
+    siparisBaglam.dbSirket = &dataModule.dbSirket;
+    siparisBaglam.user = &user;
+    siparisBaglam.props = &props;
+    siparisBaglam.sepet = sepetSayfasi;
+    siparisBaglam.musteriYukle = [&musteriSecimi](const QString& kod, int t) { musteriSecimi.MusteriYukle(kod, t); };
+    // The POS sheet's browser is not there yet: both ways open the default browser.
+    siparisBaglam.sanalPosAc = [](const QString& adres, bool) { QDesktopServices::openUrl(QUrl(adres)); };
+    SiparisGonderme siparisGonderme(std::move(siparisBaglam));
+    musteriSecimi.kancalar().VadeKontrol = [&siparisGonderme] { siparisGonderme.VadeKontrol(); };
+    zincir(main.steps().startupWarnings, [&siparisGonderme] { siparisGonderme.VadeKontrol(); });
+    if (sepetSayfasi)
+        sepetSayfasi->baglam().siparisGonder = [&siparisGonderme] { siparisGonderme.actHemenSiparisExecute(); };
     vadeHesabiniBagla(main);  // the toolbar's average due-date calculator
     main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {

@@ -55,6 +55,7 @@ void seedVersion36(SeedContext& ctx);
 void seedVersion40(SeedContext& ctx);
 void seedVersion45(SeedContext& ctx);
 void seedVersion48(SeedContext& ctx);
+void seedVersion50(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -71,6 +72,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {40, seedVersion40},
         {45, seedVersion45},
         {48, seedVersion48},
+        {50, seedVersion50},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

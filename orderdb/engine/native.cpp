@@ -1,6 +1,7 @@
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/katalogarama.h"
 #include "orderdb/procedures/sepet.h"
+#include "orderdb/procedures/siparis.h"
 
 namespace orderdb {
 
@@ -9,6 +10,7 @@ namespace orderdb {
 void registerNativeProcedures(ProcedureRegistry& registry) {
     registerKatalogProcedures(registry);
     registerSepetProcedures(registry);
+    registerSiparisProcedures(registry);
 }
 
 } // namespace orderdb

@@ -94,7 +94,7 @@ const char* const kSutunlar[] = {
     "ORAN3",        "ORAN4",        "ORAN5",         "ORAN6",         "ORAN7",          "cep_isk",
     "OZELFIYAT",    "NETMALIYET",   "KDVNETMALIYET", "NETTOPLAM",     "KDVLINETTOPLAM", "raf_kodu",
     "KAMPANYA",     "RENK1",        "INCKEYNO",      "muadil_kod",    "BRUTTOPLAM",     "KDV_ORANI",
-    "UYARI",        "kayit_id",     "plasiyermi",    "plasiyer_kodu", "terminal_no",
+    "UYARI",        "kayit_id",     "plasiyermi",    "plasiyer_kodu", "terminal_no",  "SATIRISKTUTAR",
 };
 
 double tl(qint64 k) {
@@ -170,7 +170,8 @@ db::ResultSet sepet(ProcCall& call) {
             brut += satirBrut;
             net += satirNet;
             kdvli += satirKdvli;
-            satirIsk += carpBolYuvarla(aramaNet, miktar, 1000) - satirNet;
+            const qint64 buSatirIsk = carpBolYuvarla(aramaNet, miktar, 1000) - satirNet;
+            satirIsk += buSatirIsk;
 
             const QString yazan = s(r, 5).toString();
             sonuc.appendRow({s(r, 3).toInt(),
@@ -219,7 +220,8 @@ db::ResultSet sepet(ProcCall& call) {
                              yazan,
                              s(r, 9),
                              s(r, 10),
-                             s(r, 11)});
+                             s(r, 11),
+                             tl(buSatirIsk)});
         }
     }
     call.setOutput(QStringLiteral("BRUTTUTAR"), tl(brut));
@@ -228,6 +230,14 @@ db::ResultSet sepet(ProcCall& call) {
     call.setOutput(QStringLiteral("KDV"), tl(kdvli - net));
     return sonuc;
 }
+
+} // namespace
+
+db::ResultSet sepetHesapla(ProcCall& call) {
+    return sepet(call);
+}
+
+namespace {
 
 db::ResultSet sepetSil(ProcCall& call) {
     const Kapsam k = kapsam(call);

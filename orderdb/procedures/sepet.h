@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/db/resultset.h"
 #include "app/core/db/types.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 namespace orderdb {
 
 class ProcedureRegistry;
+class ProcCall;
 
 // The basket's procedures:
 // - ap_Sepet @CARIKOD, @PLASIYERMI, @PLASIYERKODU, @TERMINALNO, @TUMU,
@@ -44,6 +46,10 @@ struct SepetIfadeleri {
     db::ParamList urunParametreleri;
 };
 SepetIfadeleri sepetIfadeleri(const QHash<QString, QVariant>& degerler);
+
+// ap_Sepet's body: the priced rows of the call's scope; the four totals are
+// set as the call's outputs. The order is made from these same rows.
+db::ResultSet sepetHesapla(ProcCall& call);
 
 namespace kurus {
 // Exact decimal arithmetic on amounts: a double read as the shortest decimal
