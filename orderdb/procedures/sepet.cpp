@@ -167,11 +167,15 @@ db::ResultSet sepet(ProcCall& call) {
             const qint64 satirBrut = carpBolYuvarla(liste, miktar, 1000);
             const qint64 satirNet = carpBolYuvarla(birimNet, miktar, 1000);
             const qint64 satirKdvli = carpBolYuvarla(satirNet, 1000000 + kdvOrani, 1000000);
-            brut += satirBrut;
-            net += satirNet;
-            kdvli += satirKdvli;
             const qint64 buSatirIsk = carpBolYuvarla(aramaNet, miktar, 1000) - satirNet;
-            satirIsk += buSatirIsk;
+            // The totals are those of the ticked rows, the ones an order
+            // would take: nothing ticked totals 0.
+            if (s(r, 3).toInt() == 1) {
+                brut += satirBrut;
+                net += satirNet;
+                kdvli += satirKdvli;
+                satirIsk += buSatirIsk;
+            }
 
             const QString yazan = s(r, 5).toString();
             sonuc.appendRow({s(r, 3).toInt(),

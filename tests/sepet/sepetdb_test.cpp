@@ -134,7 +134,7 @@ private Q_SLOTS:
         }
     }
 
-    // The four outputs are the sums of the rows, to the kuruş.
+    // The four outputs are the sums of the ticked rows, to the kuruş.
     void totalsEqualTheSumOfTheRows_data() {
         QTest::addColumn<QString>("cari");
         QTest::addColumn<bool>("demo");
@@ -150,7 +150,7 @@ private Q_SLOTS:
             const double cepler[] = {0, 2.5, 12.5, 0, 7.25, 0, 3.33, 0};
             int i = 0;
             for (const QString& k : {A, B, C, D, E, F, G, I}) {
-                satirEkle(f, cari, k, miktarlar[i], i % 2 ? plasiyer : bayi1, 0, cepler[i],
+                satirEkle(f, cari, k, miktarlar[i], i % 2 ? plasiyer : bayi1, i % 3 ? 1 : 0, cepler[i],
                           i == 3 ? 123.456 : 0);
                 ++i;
             }
@@ -159,7 +159,12 @@ private Q_SLOTS:
         const db::ResultSet r = ac(s, kullanici(bayi1, cari), true);
         QVERIFY(r.rowCount() > (demo ? 50 : 7));
         qint64 brut = 0, net = 0, kdvli = 0;
+        int isaretsiz = 0;
         for (int i = 0; i < r.rowCount(); ++i) {
+            if (r.at(i, r.columnIndex(QStringLiteral("sp_onay"))).toInt() != 1) {
+                ++isaretsiz;
+                continue;
+            }
             brut += kurus(r.at(i, r.columnIndex(QStringLiteral("BRUTTOPLAM"))));
             net += kurus(r.at(i, r.columnIndex(QStringLiteral("NETTOPLAM"))));
             kdvli += kurus(r.at(i, r.columnIndex(QStringLiteral("KDVLINETTOPLAM"))));
@@ -170,6 +175,7 @@ private Q_SLOTS:
         QCOMPARE(kurus(t.kdv), kdvli - net);
         QCOMPARE(kurus(t.genelToplam()), kdvli);
         QVERIFY(t.satirIsk >= 0 || !demo);
+        QVERIFY(isaretsiz > 0 && brut > 0); // both kinds of rows were there
     }
 
     void emptyBasketHasNoRowsAndZeroTotals() {

@@ -149,14 +149,16 @@ private Q_SLOTS:
     // The fields show the outputs; the general total is the sum of the rows.
     void totalsAndFootersFollowTheRows() {
         SepetFrame f;
-        satirEkle(f.kf, QStringLiteral("TB01"), A, 3, bayi1);
-        satirEkle(f.kf, QStringLiteral("TB01"), B, 7, plasiyer, 0, 2.5);
-        satirEkle(f.kf, QStringLiteral("TB01"), C, 2, bayi2, 0, 0, 555.55);
+        satirEkle(f.kf, QStringLiteral("TB01"), A, 3, bayi1, 1);
+        satirEkle(f.kf, QStringLiteral("TB01"), B, 7, plasiyer, 1, 2.5);
+        satirEkle(f.kf, QStringLiteral("TB01"), C, 2, bayi2, 0, 0, 555.55);  // not ticked: not in the totals
         f.goster();
         const auto r = f.grid()->result();
         QCOMPARE(r->rowCount(), 3);
         qint64 brut = 0, net = 0, kdvli = 0;
         for (int i = 0; i < r->rowCount(); ++i) {
+            if (r->at(i, r->columnIndex(QStringLiteral("sp_onay"))).toInt() != 1)
+                continue;
             brut += kurus(r->at(i, r->columnIndex(QStringLiteral("BRUTTOPLAM"))));
             net += kurus(r->at(i, r->columnIndex(QStringLiteral("NETTOPLAM"))));
             kdvli += kurus(r->at(i, r->columnIndex(QStringLiteral("KDVLINETTOPLAM"))));

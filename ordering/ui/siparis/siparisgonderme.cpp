@@ -46,27 +46,15 @@ private:
     QPointer<QAction> m_eylem;
 };
 
-qint64 kurus(const QVariant& v) {
-    return qRound64(v.toDouble() * 100);
-}
-
 } // namespace
 
 SiparisGonderme::SiparisGonderme(Baglam baglam, QObject* parent) : QObject(parent), m_b(std::move(baglam)) {}
 
 double SiparisGonderme::secilenToplam() const {
-    const db::ResultSetPtr r = m_b.sepet->sorgular().sonuc();
-    if (!r || !m_b.sepet->sorgular().acik())
+    // The basket's "Genel Toplam": the server totals the ticked rows.
+    if (!m_b.sepet->sorgular().acik())
         return 0;
-    const int cOnay = r->columnIndex(QStringLiteral("sp_onay"));
-    const int cTutar = r->columnIndex(QStringLiteral("KDVLINETTOPLAM"));
-    if (cOnay < 0 || cTutar < 0)
-        return 0;
-    qint64 toplam = 0;
-    for (int i = 0; i < r->rowCount(); ++i)
-        if (r->at(i, cOnay).toInt() == 1)
-            toplam += kurus(r->at(i, cTutar));
-    return double(toplam) / 100.0;
+    return m_b.sepet->sorgular().toplamlar().genelToplam();
 }
 
 QString SiparisGonderme::secimIzi() const {
