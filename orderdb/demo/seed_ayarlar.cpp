@@ -26,7 +26,7 @@ void seedVersion2(SeedContext& ctx) {
         {"KMPISKONTOSU", S("KAMPANYA İSK.")},
         {"CEPISKNAME", S("CEP İSK.")},
         {"SANALPOS_ISACTIVE", true},
-        {"SANALPOS_WEB_ADRESYENI", S("https://sanalpos.velmora.com.tr/odeme")},
+        {"SANALPOS_WEB_ADRESYENI", S("https://sanalpos.velmora.com.tr/odeme/")},
         {"SANALPOS_EXTERNAL", false},
         {"DOVIZ_ISVISIBLE", true},
         {"MUADILGELSIN", S("E")},
