@@ -10,6 +10,7 @@
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
+#include "bench/benchpencere.h"
 #include "bench/katalogbench.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
 
@@ -22,42 +23,18 @@ using namespace katalogbench;
 
 namespace {
 
-struct Pencere {
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmAramaSayfasi* sayfa = nullptr;
-    ScriptedMessenger msg;
-
-    Pencere() {
-        database();  // the catalogue file exists
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dosya()));
-        dm.dbSirket.open();
-        user.CariKodu = QStringLiteral("B1001");
+struct Pencere : BenchPencere<TfrmAramaSayfasi> {
+    Pencere() : BenchPencere((database(), dosya()), QStringLiteral("tabArama")) {  // the catalogue file exists first
         user.Aramayapsin = true;
-        user.TerninalNo = 1;
-        props.FCompanyBr = QStringLiteral("deneme");
         props.ZKTHost = true;  // no reconnect before each search (measured apart)
-        sheets.set(QStringLiteral("tabArama"), [this](TfrmListeMain& m) {
-            TfrmAramaSayfasi::Baglam b;
-            b.props = &props;
-            sayfa = new TfrmAramaSayfasi(m, std::move(b));
-            return sayfa;
-        });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+        ac();
         sayfa->listeleriYukle();
         // The columns a dealer usually sees.
         for (const char* c : {"grdAramaViewstokkodu", "grdAramaViewStokAdi", "grdAramaViewUreticiKodu", "grdAramaViewMarka",
                               "grdAramaViewArac", "grdAramaViewmuadil", "grdAramaViewStokDurumu", "grdAramaViewBakiye",
                               "grdAramaViewListeFiyati", "grdAramaViewNetMaliyet", "grdAramaViewKDVDahilMaliyet"})
             sayfa->grid()->column(QLatin1String(c))->setVisible(true);
-        main->resize(1366, 768);
-        main->show();
-        main->showSheet(QStringLiteral("tabArama"));
-        QApplication::processEvents();
+        goster();
     }
 
     void kriterler(const Arama& a) {

@@ -3,6 +3,7 @@
 // ticked and the basket reopened, beside the procedure alone and its own two
 // statements sent straight to SQLite, read the same way.
 #include "bench/benchdosyasi.h"
+#include "bench/benchpencere.h"
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/db/datamodule.h"
 #include "app/core/session/tprogramuser.h"
@@ -35,36 +36,13 @@ QString dosya() {
     return path;
 }
 
-struct Pencere {
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmSepetSayfasi* sayfa = nullptr;
-    ScriptedMessenger msg;
-
-    Pencere() {
-            dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dosya()));
-        dm.dbSirket.open();
-        user.CariKodu = QStringLiteral("B1001");
+struct Pencere : BenchPencere<TfrmSepetSayfasi> {
+    Pencere() : BenchPencere(dosya(), QStringLiteral("tabSepet")) {
         user.Plasiyermi = QStringLiteral("H");
         user.PlasiyerKodu = QStringLiteral("");
-        user.TerninalNo = 1;
         flags.girisYapildi = true;
-        props.FCompanyBr = QStringLiteral("deneme");
-        sheets.set(QStringLiteral("tabSepet"), [this](TfrmListeMain& m) {
-            TfrmSepetSayfasi::Baglam b;
-            b.props = &props;
-            sayfa = new TfrmSepetSayfasi(m, std::move(b));
-            return sayfa;
-        });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
-        main->resize(1366, 768);
-        main->show();
-        main->showSheet(QStringLiteral("tabSepet"));
-        QApplication::processEvents();
+        ac();
+        goster();
     }
 };
 
