@@ -1,5 +1,7 @@
 #include "orderdb/procedures/sepet.h"
 
+#include "app/core/common/money.h"
+
 #include "app/core/db/dberror.h"
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/katalogarama.h"
@@ -11,19 +13,9 @@ namespace orderdb {
 namespace kurus {
 
 qint64 olcekli(double deger, int basamak) {
-    const QString s = QString::number(deger, 'f', QLocale::FloatingPointShortest);
-    const bool eksi = s.startsWith(u'-');
-    const QString mutlak = eksi ? s.mid(1) : s;
-    const qsizetype nokta = mutlak.indexOf(u'.');
-    const QString tam = nokta < 0 ? mutlak : mutlak.left(nokta);
-    QString kesir = nokta < 0 ? QString() : mutlak.mid(nokta + 1);
-    kesir = kesir.leftJustified(basamak + 1, u'0');
-    qint64 v = tam.toLongLong();
-    for (int i = 0; i < basamak; ++i)
-        v = v * 10 + (kesir.at(i).unicode() - u'0');
-    if (kesir.at(basamak).unicode() >= u'5')
-        ++v; // the half goes away from zero
-    return eksi ? -v : v;
+    // The written decimal rounded half away from zero, without its point.
+    const std::optional<money::Decimal> d = money::Decimal::fromDouble(deger);
+    return d ? d->toFixed(basamak).remove(u'.').toLongLong() : 0;
 }
 
 qint64 carpBolYuvarla(qint64 a, qint64 b, qint64 bolen) {

@@ -1,5 +1,6 @@
 // The line arithmetic on exact decimals: the pocket discount and its price
 // rounded to cents with ties to even, the box proposal and the minimum rule.
+#include "app/core/common/money.h"
 #include "ordering/core/sepetekle/sepethesap.h"
 #include "tests/support/testregistry.h"
 
@@ -63,7 +64,9 @@ private Q_SLOTS:
         QFETCH(qint64, pay);
         QFETCH(qint64, payda);
         QFETCH(qint64, sonuc);
-        QCOMPARE(sepet::yuvarlaCift(pay, payda), sonuc);
+        // The whole-number rounding the percent and price coupling relies on.
+        QCOMPARE(money::Decimal::fromInt(pay).divided(money::Decimal::fromInt(payda), 0, money::Rounding::HalfEven),
+                 money::Decimal::fromInt(sonuc));
     }
 
     void koli_data() {

@@ -1,48 +1,36 @@
 #include "ordering/core/sepetekle/sepethesap.h"
 
+#include "app/core/common/money.h"
+
 #include <cmath>
 
 namespace sepet {
 
 namespace {
 
-// A value as millionths: amounts from the server and the editors have at
-// most a few decimals, which survive this exactly below 2^53.
-qint64 milyonda(double v) {
-    return std::llround(v * 1e6);
+using money::Decimal;
+using money::Rounding;
+
+// A value as the exact decimal it was written as (prices to six decimal
+// places at most); NaN and infinity count as 0.
+Decimal ondalik(double v, int basamak) {
+    return Decimal::fromDouble(v).value_or(Decimal()).rounded(basamak);
 }
+
+const Decimal kYuz = Decimal::fromInt(100);
 
 } // namespace
 
-qint64 yuvarlaCift(qint64 num, qint64 den) {
-    qint64 q = num / den;
-    qint64 r = num % den;
-    if (r < 0) { // floor division
-        --q;
-        r += den;
-    }
-    const qint64 iki = 2 * r;
-    if (iki > den || (iki == den && (q & 1)))
-        ++q;
-    return q;
-}
-
 double cepliFiyat(double netFiat, double cepIsk) {
-    // With n the net price in millionths and k the percent in hundredths,
-    // the price in kuruş is N × (100 − c) = n × (10000 − k) / 1e8.
-    const qint64 n = milyonda(netFiat);
-    const qint64 k = std::llround(cepIsk * 100);
-    return double(yuvarlaCift(n * (10000 - k), 100000000LL)) / 100.0;
+    return (ondalik(netFiat, 6) * (kYuz - ondalik(cepIsk, 2))).divided(kYuz, 2, Rounding::HalfEven).toDouble();
 }
 
 std::optional<double> cepIskontosu(double netFiat, double fiyat) {
-    const qint64 n = milyonda(netFiat);
-    if (n == 0)
+    const Decimal n = ondalik(netFiat, 6);
+    if (n.isZero())
         return std::nullopt;
-    const qint64 f = milyonda(fiyat);
-    // percent in hundredths: 10000 − 10000 × f / n
-    const qint64 yuzdeKurus = n > 0 ? 10000 - yuvarlaCift(10000 * f, n) : 10000 - yuvarlaCift(-10000 * f, -n);
-    return double(yuzdeKurus) / 100.0;
+    // 100 − 100 × fiyat / netFiat, the percent to two decimals
+    return (kYuz - (ondalik(fiyat, 6) * kYuz).divided(n, 2, Rounding::HalfEven)).toDouble();
 }
 
 bool koliOnerisi(double miktar, int koliAdedi) {

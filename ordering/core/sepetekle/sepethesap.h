@@ -10,9 +10,6 @@
 // places, percents to two), rounded to two decimals with ties to even.
 namespace sepet {
 
-// num / den rounded to the nearest integer, ties to the even one (den > 0).
-qint64 yuvarlaCift(qint64 num, qint64 den);
-
 // NetFiat × (100 − cepIsk) / 100, rounded to 2 decimals.
 double cepliFiyat(double netFiat, double cepIsk);
 // 100 − fiyat × 100 / netFiat, rounded to 2 decimals; nothing when the net
