@@ -35,6 +35,13 @@ qint64 carpBolYuvarla(qint64 a, qint64 b, qint64 bolen) {
 
 namespace {
 
+// A stock code as the database's Turkish case rules compare it: 'i' is the
+// small 'İ', 'ı' the small 'I'.
+QString kodAnahtari(const QString& kod) {
+    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
+    return turkce.toUpper(kod);
+}
+
 using kurus::carpBolYuvarla;
 using kurus::olcekli;
 
@@ -132,7 +139,7 @@ db::ResultSet sepet(ProcCall& call) {
         const int uKod = urunler.columnIndex(QStringLiteral("stok_kodu"));
         QHash<QString, int> urunSatiri;
         for (int r = 0; r < urunler.rowCount(); ++r)
-            urunSatiri.insert(urunler.at(r, uKod).toString().toUpper(), r);
+            urunSatiri.insert(kodAnahtari(urunler.at(r, uKod).toString()), r);
         QHash<const char*, int> sutunNo; // a column's number, looked up once per name
         const auto u = [&urunler, &sutunNo](int r, const char* ad) -> QVariant {
             if (r < 0)
@@ -147,7 +154,7 @@ db::ResultSet sepet(ProcCall& call) {
         sonuc.reserveRows(satirlar.rowCount());
         for (int r = 0; r < satirlar.rowCount(); ++r) {
             const QString stokKodu = s(r, 1).toString();
-            const int p = urunSatiri.value(stokKodu.toUpper(), -1);
+            const int p = urunSatiri.value(kodAnahtari(stokKodu), -1);
             const qint64 miktar = olcekli(s(r, 2).toDouble(), 3); // thousandths
             const qint64 liste = olcekli(u(p, "LISTE_FIAT").toDouble(), 2);
             const qint64 aramaNet = olcekli(u(p, "netmaliyet").toDouble(), 2);

@@ -178,6 +178,19 @@ private Q_SLOTS:
         QVERIFY(isaretsiz > 0 && brut > 0); // both kinds of rows were there
     }
 
+    // A basket row finds its product by the database's Turkish case rules:
+    // "tsik-1" is the product "TSİK-1", not "TSIK-1".
+    void rowFindsItsProductByTurkishCase() {
+        KatalogFixture f;
+        f.sql(QStringLiteral("UPDATE TBLSTSABIT SET STOK_KODU = 'TSİK-1' WHERE STOK_KODU = '%1'").arg(C));
+        satirEkle(f, QStringLiteral("TB01"), QStringLiteral("tsik-1"), 2, bayi1, 1);
+        sepet::SepetSorgulari s(f.db());
+        const db::ResultSet r = ac(s, kullanici(bayi1, QStringLiteral("TB01")), true);
+        QCOMPARE(r.rowCount(), 1);
+        QVERIFY(!r.at(0, r.columnIndex(QStringLiteral("STOK_ADI"))).toString().isEmpty());
+        QVERIFY(s.toplamlar().brutTutar > 0);
+    }
+
     void emptyBasketHasNoRowsAndZeroTotals() {
         KatalogFixture f;
         sepet::SepetSorgulari s(f.db());
