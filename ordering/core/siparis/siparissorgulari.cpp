@@ -6,10 +6,15 @@
 namespace siparis {
 
 qint64 SiparisKaydet(db::Database& dbSirket, const SiparisBasligi& b) {
+    // The send token is our embedded procedure's optional 13th parameter,
+    // which answers the order's number; the distributor's server procedure
+    // takes the twelve it has always taken.
+    const bool anahtarli = dbSirket.kind() == db::EngineKind::Embedded;
     db::Query q(dbSirket);
     q.setSql(QStringList{
         QStringLiteral("EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"),
-        QStringLiteral(":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU,:GONDERIMID")});
+        anahtarli ? QStringLiteral(":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU,:GONDERIMID")
+                  : QStringLiteral(":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU")});
     q.setParam(QStringLiteral("CARIKOD"), db::ParamType::String, b.cariKodu);
     q.setParam(QStringLiteral("PLASIYERMI"), db::ParamType::String, b.plasiyermi);
     q.setParam(QStringLiteral("PLASIYERKODU"), db::ParamType::String, b.plasiyerKodu);
@@ -22,6 +27,10 @@ qint64 SiparisKaydet(db::Database& dbSirket, const SiparisBasligi& b) {
     q.setParam(QStringLiteral("NAKLIYE"), db::ParamType::Boolean, b.nakliye);
     q.setParam(QStringLiteral("SUBEKODU"), db::ParamType::String, b.subeKodu);
     q.setParam(QStringLiteral("DEPOKODU"), db::ParamType::Integer, b.depoKodu);
+    if (!anahtarli) {
+        q.execute();
+        return 0;
+    }
     q.setParam(QStringLiteral("GONDERIMID"), db::ParamType::String, b.gonderimAnahtari);
     q.open();
     return q.fieldByName(QStringLiteral("SIPARIS_NO")).asInteger();

@@ -29,7 +29,8 @@ struct SiparisBasligi {
     QString gonderimAnahtari;
 };
 
-// "EXEC ap_SiparisKaydetDepo ..." on qrySiparisKayit: answers the order number.
+// "EXEC ap_SiparisKaydetDepo ..." on qrySiparisKayit: answers the order number
+// on the embedded database (0 on SQL Server, whose procedure answers nothing).
 // Throws on failure.
 qint64 SiparisKaydet(db::Database& dbSirket, const SiparisBasligi& b);
 
