@@ -37,7 +37,7 @@ QTableWidgetItem* hucre(const QString& yazi, Qt::Alignment hiza = Qt::AlignLeft 
 
 TfrmHizliSiparis::TfrmHizliSiparis(const sepet::HizliSiparisSonucu& sonuc, QWidget* parent)
     : QDialog(parent), m_sonuc(sonuc) {
-    setObjectName(QStringLiteral("frmHizliSiparis"));
+    setObjectName(QStringLiteral("TfrmHizliSiparis"));
     setWindowTitle(QStringLiteral("Panodan Sepete Ekle"));
     resize(900, 560);
     auto* kok = new QVBoxLayout(this);

@@ -56,7 +56,7 @@ void sec(QComboBox* c, const QString& deger) {
 } // namespace
 
 TfrmSiparisEkle::TfrmSiparisEkle(Baglam baglam, QWidget* parent) : QDialog(parent), m_b(std::move(baglam)) {
-    setObjectName(QStringLiteral("frmSiparisEkle"));
+    setObjectName(QStringLiteral("TfrmSiparisEkle"));
     setWindowTitle(QStringLiteral("Sipariş Ekle"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(470, 509);

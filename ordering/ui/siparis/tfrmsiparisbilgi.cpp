@@ -20,7 +20,7 @@ const char kSeciniz[] = "Lüften Sevk Şeklini seçiniz...";
 TfrmSiparisBilgi::TfrmSiparisBilgi(db::ResultSetPtr sevkSekilleri, bool bakiyeTakibi, bool ikinciSatir,
                                    QWidget* parent)
     : QDialog(parent), m_satirlar(std::move(sevkSekilleri)), m_bakiyeTakibi(bakiyeTakibi) {
-    setObjectName(QStringLiteral("frmSiparisBilgi"));
+    setObjectName(QStringLiteral("TfrmSiparisBilgi"));
     setWindowTitle(QStringLiteral("Sipariş Bilgi"));
     setWindowFlags(windowFlags() | Qt::Tool);
     resize(416, 288);
