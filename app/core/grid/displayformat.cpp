@@ -126,8 +126,11 @@ QString DisplayFormat::format(double value) const {
         return m_locale.toString(value, 'g', 15);
     if (std::isnan(value) || std::isinf(value))
         return QString();
-    // The section follows the value as shown: -0.001 with two decimals is zero.
     const Section& first = m_sections.first();
+    // Most values: not negative, and no section of their own for zero.
+    if (value >= 0.0 && m_sections.size() <= 2)
+        return apply(first, std::fabs(value));
+    // The section follows the value as shown: -0.001 with two decimals is zero.
     const double rounded = roundedText(value, first.maxDecimals).toDouble();
     if (rounded == 0.0 && m_sections.size() > 2)
         return apply(m_sections.at(2), 0.0);
