@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -47,6 +48,29 @@ private Q_SLOTS:
         QTabWidget* finans = f.main->sheet(QStringLiteral("tabFinans"))->subPageControl();
         QCOMPARE(finans->objectName(), QStringLiteral("pgcFinans"));
         QVERIFY(!finans->isTabVisible(finans->indexOf(finans->findChild<QWidget*>(QStringLiteral("tabYaslandirma")))));
+    }
+
+    void pageContentFillsItsPageOfAPlainSheet() {
+        TDataListeModul dm{db::EngineFactory{}};
+        TProgramUser user;
+        SessionFlags flags;
+        SheetFactory sheets;
+        TfrmListeMain* seenMain = nullptr;
+        sheets.setPage(QStringLiteral("tabBolgeYaslandirma"), [&seenMain](QWidget* page, TfrmListeMain& m) {
+            seenMain = &m;
+            auto* label = new QLabel(QStringLiteral("içerik"), page);
+            label->setObjectName(QStringLiteral("icerik"));
+            return label;
+        });
+        TfrmListeMain main(dm, user, flags, sheets);
+        QCOMPARE(seenMain, &main);
+        QWidget* page = main.sheet(QStringLiteral("tabPlasiyer"))->findChild<QWidget*>(QStringLiteral("tabBolgeYaslandirma"));
+        QVERIFY(page);
+        auto* content = page->findChild<QLabel*>(QStringLiteral("icerik"));
+        QVERIFY(content);
+        QCOMPARE(page->layout()->indexOf(content), 0);
+        // Other pages stay empty.
+        QVERIFY(!main.sheet(QStringLiteral("tabPlasiyer"))->findChild<QWidget*>(QStringLiteral("tabPlsBildirim"))->findChild<QLabel*>());
     }
 
     void toolbarButtonsSwitchSheets_data() {

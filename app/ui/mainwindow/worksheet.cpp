@@ -103,8 +103,14 @@ WorkSheet* SheetFactory::create(const QString& sheetName, TfrmListeMain& main) c
         auto* sheet = new WorkSheet(sheetName, QString::fromUtf8(s.title));
         if (s.pageControl) {
             sheet->subPages(QString::fromUtf8(s.pageControl));
-            for (const SubPage& p : s.pages)
-                sheet->addSubPage(QString::fromUtf8(p.name), QString::fromUtf8(p.caption), p.visible);
+            for (const SubPage& p : s.pages) {
+                const QString pageName = QString::fromUtf8(p.name);
+                QWidget* page = sheet->addSubPage(pageName, QString::fromUtf8(p.caption), p.visible);
+                if (auto content = m_pageContent.constFind(pageName); content != m_pageContent.cend()) {
+                    if (QWidget* w = content.value()(page, main))
+                        page->layout()->addWidget(w);
+                }
+            }
         }
         if (sheetName == QLatin1String("TabIade")) {
             // The return request continues in the browser; the sheet only says so.

@@ -42,6 +42,12 @@ public:
     void set(const QString& sheetName, Create create) { m_custom.insert(sheetName, std::move(create)); }
     WorkSheet* create(const QString& sheetName, TfrmListeMain& main) const;
 
+    // The content of one sub page of a plain sheet (a sheet whose subsystem
+    // has no sheet class of its own): made with the sheet and laid into the
+    // page named pageName.
+    using CreatePage = std::function<QWidget*(QWidget* page, TfrmListeMain& main)>;
+    void setPage(const QString& pageName, CreatePage create) { m_pageContent.insert(pageName, std::move(create)); }
+
     // The work area's sheets in their order, with their sub pages.
     struct SubPage {
         const char* name;
@@ -58,4 +64,5 @@ public:
 
 private:
     QHash<QString, Create> m_custom;
+    QHash<QString, CreatePage> m_pageContent;
 };
