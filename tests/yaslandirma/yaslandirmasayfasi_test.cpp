@@ -3,6 +3,7 @@
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/report/render.h"
 #include "app/core/session/tprogramuser.h"
+#include "app/core/settings/programfolder.h"
 #include "app/core/settings/tproperties.h"
 #include "app/ui/grid/gridview.h"
 #include "finance/ui/yaslandirma/bolgeyaslandirmasayfasi.h"
@@ -11,6 +12,8 @@
 #include "tests/yaslandirma/yaslandirmafixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -142,6 +145,27 @@ private Q_SLOTS:
         YaslandirmaRaporu(nullptr, o.b, QStringLiteral("Y002"));
         QCOMPARE(mesajlar.texts(), QStringList{QStringLiteral("Müşterinin borcu bulunmamaktadır.")});
         QCOMPARE(mesajlar.messages.first().kind, 0);
+        QVERIFY(o.onizlenen.isEmpty());
+    }
+
+    // A firm's own description in the program folder replaces the built-in
+    // one; a broken one is refused with its reason, and nothing is shown.
+    void bozukRaporTanimi() {
+        Ortam o(true);
+        QTemporaryDir dir;
+        settings::setProgramFolder(dir.path());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Raporlar")));
+        QFile f(dir.filePath(QStringLiteral("Raporlar/YaslandirmaReport.json")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"columns\": [{\"field\": \"TUTAR\", \"align\": \"sag\"}]}");
+        f.close();
+        ScriptedMessenger mesajlar;
+        YaslandirmaRaporu(nullptr, o.b, QStringLiteral("Y001"));
+        settings::setProgramFolder(QString());
+        QCOMPARE(mesajlar.messages.size(), 1);
+        QVERIFY2(mesajlar.messages.first().text.startsWith(
+                     QStringLiteral("Rapor tanımı okunamadı: YaslandirmaReport.json\n1. sütun: \"align\"")),
+                 qPrintable(mesajlar.messages.first().text));
         QVERIFY(o.onizlenen.isEmpty());
     }
 
