@@ -38,7 +38,7 @@ QList<AcikBorc> acikBorclar(const QList<CariHareket>& hareketler, QDate bugun) {
         if (h.borc > 0)
             borclar.append(&h);
         else
-            alacak -= h.borc;  // a negative debit is a credit
+            alacak -= h.borc; // a negative debit is a credit
     }
     std::sort(borclar.begin(), borclar.end(), [](const CariHareket* a, const CariHareket* b) {
         return a->vade != b->vade ? a->vade < b->vade : a->id < b->id;
@@ -51,7 +51,8 @@ QList<AcikBorc> acikBorclar(const QList<CariHareket>& hareketler, QDate bugun) {
             acik.append({*b, b->borc - kapanan, int(b->vade.daysTo(bugun))});
     }
     std::sort(acik.begin(), acik.end(), [](const AcikBorc& a, const AcikBorc& b) {
-        return a.hareket.tarih != b.hareket.tarih ? a.hareket.tarih < b.hareket.tarih : a.hareket.id < b.hareket.id;
+        return a.hareket.tarih != b.hareket.tarih ? a.hareket.tarih < b.hareket.tarih
+                                                  : a.hareket.id < b.hareket.id;
     });
     return acik;
 }
@@ -78,7 +79,7 @@ qint64 yuzdeBolCiftYuvarla(qint64 pay, qint64 payda) {
     const qint64 n = pay * 100;
     qint64 q = n / payda;
     qint64 r = n % payda;
-    if (r < 0) {  // floor division
+    if (r < 0) { // floor division
         --q;
         r += payda;
     }
@@ -89,14 +90,18 @@ qint64 yuzdeBolCiftYuvarla(qint64 pay, qint64 payda) {
 
 namespace {
 
-qint64 toKurus(double amount) { return std::llround(amount * 100.0); }
+qint64 toKurus(double amount) {
+    return std::llround(amount * 100.0);
+}
 
 QString textOf(sqlite3_value* v) {
     const void* p = sqlite3_value_text16(v);
     return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_value_bytes16(v) / 2) : QString();
 }
 
-void finalizeStmt(void* p) { sqlite3_finalize(static_cast<sqlite3_stmt*>(p)); }
+void finalizeStmt(void* p) {
+    sqlite3_finalize(static_cast<sqlite3_stmt*>(p));
+}
 
 } // namespace
 
@@ -134,7 +139,7 @@ void yaslandirmaToplamiFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
         borclar.append({vade, borc});
         toplam += borc;
         if (toplam >= bakiye || (vade.isValid() && vade < ufuk))
-            break;  // older debits cannot change the answer
+            break; // older debits cannot change the answer
     }
     const bool hata = rc != SQLITE_ROW && rc != SQLITE_DONE;
     if (hata)

@@ -14,7 +14,7 @@ namespace orderdb {
 // One debit of a customer's account with its due date.
 struct VadeliBorc {
     QDate vade;
-    qint64 kurus = 0;  // amount in kuruş
+    qint64 kurus = 0; // amount in kuruş
 };
 
 // The overdue part of a balance, in kuruş. The balance is taken as made of the
@@ -28,20 +28,20 @@ qint64 gecikmisKisim(qint64 bakiyeKurus, QList<VadeliBorc> borclar, QDate bugun,
 
 // One account movement (TBLCAHAR) as the aging reads it.
 struct CariHareket {
-    qint64 id = 0;  // INCKEYNO: the order of entry
+    qint64 id = 0; // INCKEYNO: the order of entry
     QDate tarih;
     QDate vade;
     QString belgeNo;
     QString aciklama;
-    qint64 borc = 0;    // kuruş
-    qint64 alacak = 0;  // kuruş
+    qint64 borc = 0;   // kuruş
+    qint64 alacak = 0; // kuruş
 };
 
 // The open part of one debit after the customer's credits.
 struct AcikBorc {
     CariHareket hareket;
-    qint64 acik = 0;  // kuruş, > 0
-    int gun = 0;      // days since the due date: > 0 overdue, 0 due today, < 0 not yet due
+    qint64 acik = 0; // kuruş, > 0
+    int gun = 0;     // days since the due date: > 0 overdue, 0 due today, < 0 not yet due
 };
 
 // Aging as a finance system does it: every credit of the account (payments,
@@ -55,7 +55,7 @@ QList<AcikBorc> acikBorclar(const QList<CariHareket>& hareketler, QDate bugun);
 // [-60..0], [1..15], [16..30], [31..45], [46..90], [91..360]. Answers the
 // bucket (0..5), or -1 for days outside every bucket.
 int yasDilimi(int gun);
-using YasDilimleri = std::array<qint64, 6>;  // kuruş per bucket
+using YasDilimleri = std::array<qint64, 6>; // kuruş per bucket
 YasDilimleri yasDilimleri(const QList<AcikBorc>& acik);
 
 // pay / payda in hundredths, rounded to the nearest with ties to even

@@ -28,7 +28,9 @@ QDate tarihOf(const QVariant& v) {
     }
 }
 
-double tl(qint64 k) { return double(k) / 100.0; }
+double tl(qint64 k) {
+    return double(k) / 100.0;
+}
 
 QList<CariHareket> hareketler(const db::ResultSet& r, int ilkSutun) {
     QList<CariHareket> out;
@@ -43,8 +45,8 @@ QList<CariHareket> hareketler(const db::ResultSet& r, int ilkSutun) {
 
 // The weighted average days of open debits, whole days with ties to even.
 struct Ortalama {
-    qint64 pay = 0;    // Σ kuruş × days
-    qint64 payda = 0;  // Σ kuruş
+    qint64 pay = 0;   // Σ kuruş × days
+    qint64 payda = 0; // Σ kuruş
     void ekle(const AcikBorc& a) {
         pay += a.acik * a.gun;
         payda += a.acik;
@@ -62,8 +64,9 @@ Yaslandirma oku(ProcCall& call) {
     const QString cari = call.text(QStringLiteral("CARIKOD")).trimmed();
     Yaslandirma y;
     y.acik = acikBorclar(
-        hareketler(call.query(QStringLiteral("SELECT INCKEYNO, TARIH, VADE_TARIHI, IFNULL(BELGE_NO, ''), "
-                                             "IFNULL(ACIKLAMA, ''), BORC, ALACAK FROM TBLCAHAR WHERE CARI_KOD = :CARI"),
+        hareketler(call.query(QStringLiteral(
+                                  "SELECT INCKEYNO, TARIH, VADE_TARIHI, IFNULL(BELGE_NO, ''), "
+                                  "IFNULL(ACIKLAMA, ''), BORC, ALACAK FROM TBLCAHAR WHERE CARI_KOD = :CARI"),
                               {param("CARI", cari)}),
                    0),
         QDate::currentDate());
@@ -101,7 +104,9 @@ void ciktilar(ProcCall& call, const Yaslandirma& y, bool tarihSaat, bool ekAlanl
     call.setOutput(QStringLiteral("KULL8N"), m(11).toDouble());
 }
 
-QVariant gunBasi(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
+QVariant gunBasi(const QDate& d) {
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+}
 
 db::ResultSet yaslandirma(ProcCall& call) {
     const Yaslandirma y = oku(call);
@@ -142,9 +147,10 @@ db::ResultSet bolgeListesi(ProcCall& call) {
     const QString kapsam = plasiyer.isEmpty() ? QString() : QStringLiteral(" WHERE c.PLASIYER_KODU = :PLS");
     const db::ParamList p = plasiyer.isEmpty() ? db::ParamList() : db::ParamList{param("PLS", plasiyer)};
     const db::ResultSet cariler = call.query(
-        QStringLiteral("SELECT c.CARI_KOD, IFNULL(c.BOLGE, ''), IFNULL(c.PLASIYER_KODU, ''), IFNULL(c.IL, ''), "
-                       "IFNULL(c.ILCE, ''), IFNULL(c.CARI_ISIM, ''), IFNULL(c.KOSUL_KODU, ''), IFNULL(c.DURUMU, '') "
-                       "FROM tb_carisabit c") +
+        QStringLiteral(
+            "SELECT c.CARI_KOD, IFNULL(c.BOLGE, ''), IFNULL(c.PLASIYER_KODU, ''), IFNULL(c.IL, ''), "
+            "IFNULL(c.ILCE, ''), IFNULL(c.CARI_ISIM, ''), IFNULL(c.KOSUL_KODU, ''), IFNULL(c.DURUMU, '') "
+            "FROM tb_carisabit c") +
             kapsam + QStringLiteral(" ORDER BY IFNULL(c.BOLGE, ''), c.CARI_KOD"),
         p);
     const db::ResultSet h = call.query(
@@ -160,8 +166,9 @@ db::ResultSet bolgeListesi(ProcCall& call) {
     db::ResultSet out({QStringLiteral("KOD_ACIKLAMA"), QStringLiteral("PLASIYER_KODU"), QStringLiteral("IL"),
                        QStringLiteral("ILCE"), QStringLiteral("CARI_KOD"), QStringLiteral("CARI_ISIM"),
                        QStringLiteral("KOSUL_KODU"), QStringLiteral("VADE"), QStringLiteral("BAKIYE"),
-                       QStringLiteral("KILIT"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
-                       QStringLiteral("S4"), QStringLiteral("S5"), QStringLiteral("S6")});
+                       QStringLiteral("KILIT"), QStringLiteral("S1"), QStringLiteral("S2"),
+                       QStringLiteral("S3"), QStringLiteral("S4"), QStringLiteral("S5"),
+                       QStringLiteral("S6")});
     const QDate bugun = QDate::currentDate();
     for (int i = 0; i < cariler.rowCount(); ++i) {
         const QString kod = cariler.at(i, 0).toString();
@@ -176,25 +183,28 @@ db::ResultSet bolgeListesi(ProcCall& call) {
         for (const AcikBorc& a : acik)
             o.ekle(a);
         const YasDilimleri s = yasDilimleri(acik);
-        out.appendRow({cariler.at(i, 1), cariler.at(i, 2), cariler.at(i, 3), cariler.at(i, 4), kod, cariler.at(i, 5),
-                       cariler.at(i, 6), double(o.gun()), tl(bakiye), cariler.at(i, 7), tl(s[0]), tl(s[1]), tl(s[2]),
-                       tl(s[3]), tl(s[4]), tl(s[5])});
+        out.appendRow({cariler.at(i, 1), cariler.at(i, 2), cariler.at(i, 3), cariler.at(i, 4), kod,
+                       cariler.at(i, 5), cariler.at(i, 6), double(o.gun()), tl(bakiye), cariler.at(i, 7),
+                       tl(s[0]), tl(s[1]), tl(s[2]), tl(s[3]), tl(s[4]), tl(s[5])});
     }
     return out;
 }
 
-ProcParamDecl girdi(const char* ad, db::ParamType tur) { return {QString::fromLatin1(ad), tur, false, false, {}}; }
-ProcParamDecl cikti(const char* ad, db::ParamType tur) { return {QString::fromLatin1(ad), tur, true, true, {}}; }
+ProcParamDecl girdi(const char* ad, db::ParamType tur) {
+    return {QString::fromLatin1(ad), tur, false, false, {}};
+}
+ProcParamDecl cikti(const char* ad, db::ParamType tur) {
+    return {QString::fromLatin1(ad), tur, true, true, {}};
+}
 
 } // namespace
 
 void registerYaslandirmaProcedures(ProcedureRegistry& registry) {
     using T = db::ParamType;
-    const QList<ProcParamDecl> ortak = {girdi("CARIKOD", T::String),   cikti("GECIKMEGUN", T::Integer),
-                                        cikti("ODEMEVADE", T::DateTime), cikti("CARIISIM", T::String),
-                                        cikti("CARIADRES", T::String), cikti("CARIL", T::String),
-                                        cikti("CARIILCE", T::String),  cikti("CARITEL", T::String),
-                                        cikti("CARIKOSULKOD", T::String)};
+    const QList<ProcParamDecl> ortak = {
+        girdi("CARIKOD", T::String),  cikti("GECIKMEGUN", T::Integer), cikti("ODEMEVADE", T::DateTime),
+        cikti("CARIISIM", T::String), cikti("CARIADRES", T::String),   cikti("CARIL", T::String),
+        cikti("CARIILCE", T::String), cikti("CARITEL", T::String),     cikti("CARIKOSULKOD", T::String)};
     ProcedureDef y;
     y.name = QStringLiteral("ap_GetYaslandirma");
     y.params = ortak;

@@ -69,14 +69,16 @@ private Q_SLOTS:
         QTest::newRow("json") << QByteArray("{\n \"columns\": [\n  {\"field\": \"A\",}\n ]\n}")
                               << QStringLiteral("JSON yazımı hatalı, 3. satırda");
         QTest::newRow("nesne degil") << QByteArray("[1, 2]") << QStringLiteral("Tanım bir nesne");
-        QTest::newRow("bilinmeyen alan") << QByteArray("{\"colums\": []}")
-                                         << QStringLiteral("bilinmeyen alan \"colums\"");
+        QTest::newRow("bilinmeyen alan")
+            << QByteArray("{\"colums\": []}") << QStringLiteral("bilinmeyen alan \"colums\"");
         QTest::newRow("alan adi yok") << QByteArray("{\"columns\": [{\"caption\": \"Tutar\"}]}")
                                       << QStringLiteral("1. sütun: \"field\" (alan adı) boş olamaz.");
-        QTest::newRow("genislik") << QByteArray("{\"columns\": [{\"field\": \"A\"}, {\"field\": \"B\", \"width\": -3}]}")
-                                  << QStringLiteral("2. sütun: \"width\" sıfırdan büyük bir sayı olmalıdır.");
+        QTest::newRow("genislik")
+            << QByteArray("{\"columns\": [{\"field\": \"A\"}, {\"field\": \"B\", \"width\": -3}]}")
+            << QStringLiteral("2. sütun: \"width\" sıfırdan büyük bir sayı olmalıdır.");
         QTest::newRow("hiza") << QByteArray("{\"columns\": [{\"field\": \"A\", \"align\": \"middle\"}]}")
-                              << QStringLiteral("\"align\" left, center ya da right olmalıdır, \"middle\" değil.");
+                              << QStringLiteral(
+                                     "\"align\" left, center ya da right olmalıdır, \"middle\" değil.");
         QTest::newRow("kagit") << QByteArray("{\"page\": {\"size\": \"A9x\"}}")
                                << QStringLiteral("bilinmeyen kağıt boyutu \"A9x\"");
         QTest::newRow("toplam") << QByteArray("{\"columns\": [{\"field\": \"A\", \"sum\": \"evet\"}]}")

@@ -16,7 +16,8 @@
 namespace {
 
 void ornekCari(YaslandirmaFixture& f) {
-    f.cari("Y009", "KUZEY ANADOLU OTO YEDEK PARÇA TİC. LTD. ŞTİ.", "SAMSUN", "İLKADIM", "0362 431 5566", "K2", 30);
+    f.cari("Y009", "KUZEY ANADOLU OTO YEDEK PARÇA TİC. LTD. ŞTİ.", "SAMSUN", "İLKADIM", "0362 431 5566", "K2",
+           30);
     for (int i = 0; i < 18; ++i) {
         const int tarih = -400 + i * 22;
         f.hareket("Y009", QStringLiteral("FT%1").arg(2500 + i).toLatin1().constData(), tarih, tarih + 45,

@@ -38,22 +38,24 @@ struct YaslandirmaFixture {
         hareket("Y004", "H2", -20, -5, 50.00, 0);
     }
 
-    void cari(const char* kod, const char* isim, const char* il, const char* ilce, const char* tel, const char* kosul,
-              double kabulGun) {
+    void cari(const char* kod, const char* isim, const char* il, const char* ilce, const char* tel,
+              const char* kosul, double kabulGun) {
         odb.db().execute(
-            QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TELEFON, KOSUL_KODU, "
-                           "PLASIYER_KODU, BOLGE, KULL2S, KULL3S, KULL4S, KULL6S, KULL8S, KULL8N) VALUES (:KOD, :ISIM, "
-                           "'SANAYİ SİT. 4. CAD. NO:12', :IL, :ILCE, :TEL, :KOSUL, 'PX', 'İÇ ANADOLU', 'OPS-1', "
-                           "'SCL-2', 'Not: çek ile öder', 'MKÖ-A', 'VADE', :KABUL)"),
-            {p("KOD", QString::fromUtf8(kod)), p("ISIM", QString::fromUtf8(isim)), p("IL", QString::fromUtf8(il)),
-             p("ILCE", QString::fromUtf8(ilce)), p("TEL", QString::fromUtf8(tel)),
-             p("KOSUL", QString::fromUtf8(kosul)), p("KABUL", kabulGun)});
+            QStringLiteral(
+                "INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TELEFON, KOSUL_KODU, "
+                "PLASIYER_KODU, BOLGE, KULL2S, KULL3S, KULL4S, KULL6S, KULL8S, KULL8N) VALUES (:KOD, :ISIM, "
+                "'SANAYİ SİT. 4. CAD. NO:12', :IL, :ILCE, :TEL, :KOSUL, 'PX', 'İÇ ANADOLU', 'OPS-1', "
+                "'SCL-2', 'Not: çek ile öder', 'MKÖ-A', 'VADE', :KABUL)"),
+            {p("KOD", QString::fromUtf8(kod)), p("ISIM", QString::fromUtf8(isim)),
+             p("IL", QString::fromUtf8(il)), p("ILCE", QString::fromUtf8(ilce)),
+             p("TEL", QString::fromUtf8(tel)), p("KOSUL", QString::fromUtf8(kosul)), p("KABUL", kabulGun)});
     }
 
     void hareket(const char* kod, const char* belge, int tarih, int vade, double borc, double alacak) {
         odb.db().execute(
-            QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, HAREKET_TURU, ACIKLAMA, "
-                           "BORC, ALACAK) VALUES (:KOD, :TARIH, :VADE, :BELGE, :TUR, :ACIKLAMA, :BORC, :ALACAK)"),
+            QStringLiteral(
+                "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, HAREKET_TURU, ACIKLAMA, "
+                "BORC, ALACAK) VALUES (:KOD, :TARIH, :VADE, :BELGE, :TUR, :ACIKLAMA, :BORC, :ALACAK)"),
             {p("KOD", QString::fromLatin1(kod)), p("TARIH", QDateTime(bugun.addDays(tarih), QTime(10, 0))),
              p("VADE", QDateTime(bugun.addDays(vade), QTime(0, 0))), p("BELGE", QString::fromLatin1(belge)),
              p("TUR", borc > 0 ? QStringLiteral("FT") : QStringLiteral("TH")),
@@ -68,8 +70,8 @@ struct YaslandirmaFixture {
 
 inline QString pdfMetni(const QString& path) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput());

@@ -16,8 +16,8 @@ QString satir(const db::DataSet& ds, const QStringList& alanlar) {
     for (const QString& a : alanlar) {
         const QVariant v = ds.fieldByName(a).value();
         out << (v.typeId() == QMetaType::QDateTime ? v.toDateTime().date().toString(Qt::ISODate)
-                                                   : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 2)
-                                                                                      : v.toString());
+                : v.typeId() == QMetaType::Double  ? QString::number(v.toDouble(), 'f', 2)
+                                                   : v.toString());
     }
     return out.join(QLatin1Char('|'));
 }
@@ -53,7 +53,8 @@ private Q_SLOTS:
         // acceptable 15 days.
         QCOMPARE(sp.param(QStringLiteral("@GECIKMEGUN")).asInteger(), 0);
         QCOMPARE(sp.param(QStringLiteral("@ODEMEVADE")).asDateTime().date(), f.bugun.addDays(261));
-        QCOMPARE(sp.param(QStringLiteral("@CARIISIM")).asString(), QStringLiteral("YAŞLANDIRMA OTOMOTİV LTD."));
+        QCOMPARE(sp.param(QStringLiteral("@CARIISIM")).asString(),
+                 QStringLiteral("YAŞLANDIRMA OTOMOTİV LTD."));
         QCOMPARE(sp.param(QStringLiteral("@CARIL")).asString(), QStringLiteral("ÇANKIRI"));
         QCOMPARE(sp.param(QStringLiteral("@CARIKOSULKOD")).asString(), QStringLiteral("K7"));
 
@@ -109,9 +110,20 @@ private Q_SLOTS:
     void dilimSinirlari_data() {
         QTest::addColumn<int>("gun");
         QTest::addColumn<int>("dilim");
-        for (const auto& [gun, dilim] : std::initializer_list<std::pair<int, int>>{
-                 {-61, -1}, {-60, 0}, {0, 0}, {1, 1}, {15, 1}, {16, 2}, {30, 2}, {31, 3}, {45, 3}, {46, 4},
-                 {90, 4}, {91, 5}, {360, 5}, {361, -1}})
+        for (const auto& [gun, dilim] : std::initializer_list<std::pair<int, int>>{{-61, -1},
+                                                                                   {-60, 0},
+                                                                                   {0, 0},
+                                                                                   {1, 1},
+                                                                                   {15, 1},
+                                                                                   {16, 2},
+                                                                                   {30, 2},
+                                                                                   {31, 3},
+                                                                                   {45, 3},
+                                                                                   {46, 4},
+                                                                                   {90, 4},
+                                                                                   {91, 5},
+                                                                                   {360, 5},
+                                                                                   {361, -1}})
             QTest::addRow("%d", gun) << gun << dilim;
     }
     void dilimSinirlari() {
@@ -127,8 +139,9 @@ private Q_SLOTS:
         YaslandirmaFixture f;
         for (int vade : {0, 30}) {
             db::Query q(f.odb.db());
-            q.setSql(QStringLiteral("SELECT CARI_KOD,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as "
-                                    "GECIKME from VW_CARIBAKIYE WHERE 1=1"));
+            q.setSql(QStringLiteral(
+                "SELECT CARI_KOD,BAKIYE,dbo.af_YaslandirmaToplami(CARI_KOD,BAKIYE,:VADE,720) as "
+                "GECIKME from VW_CARIBAKIYE WHERE 1=1"));
             q.setParam(QStringLiteral("VADE"), vade);
             q.open();
             QVERIFY(q.recordCount() > 4);

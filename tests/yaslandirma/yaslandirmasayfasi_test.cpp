@@ -44,7 +44,9 @@ struct Ortam {
     }
 };
 
-QString edit(QWidget* w, const char* ad) { return w->findChild<QLineEdit*>(QLatin1String(ad))->text(); }
+QString edit(QWidget* w, const char* ad) {
+    return w->findChild<QLineEdit*>(QLatin1String(ad))->text();
+}
 
 QColor satirRengi(GridView* g, int row) {
     return g->model()->data(g->model()->index(row, 1), Qt::BackgroundRole).value<QColor>();
@@ -190,8 +192,11 @@ private Q_SLOTS:
         g->setFocusedRow(2);
         sayfa->menu()->findChild<QAction*>(QStringLiteral("mmYalandrmaGster"))->trigger();
         QCOMPARE(o.onizlenen.size(), 1);
-        QVERIFY(o.onizlenen.first().pages.first().lines(report::Band::PageHeader).join(u'\n').contains(
-            QStringLiteral("GECİKEN PARÇA A.Ş.")));
+        QVERIFY(o.onizlenen.first()
+                    .pages.first()
+                    .lines(report::Band::PageHeader)
+                    .join(u'\n')
+                    .contains(QStringLiteral("GECİKEN PARÇA A.Ş.")));
     }
 };
 

@@ -41,7 +41,9 @@ struct Hata {
     QString neden;
 };
 
-[[noreturn]] void hata(const QString& neden) { throw Hata{neden}; }
+[[noreturn]] void hata(const QString& neden) {
+    throw Hata{neden};
+}
 
 void yalnizBunlar(const QJsonObject& o, std::initializer_list<const char*> izinli, const QString& yer) {
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -82,7 +84,8 @@ bool mantik(const QJsonObject& o, const char* anahtar, const QString& yer) {
     return v.toBool();
 }
 
-QStringList metinler(const QJsonObject& o, const char* anahtar, const QString& yer, const QStringList& varsayilan) {
+QStringList metinler(const QJsonObject& o, const char* anahtar, const QString& yer,
+                     const QStringList& varsayilan) {
     const QJsonValue v = o.value(QLatin1String(anahtar));
     if (v.isUndefined())
         return varsayilan;
@@ -118,11 +121,13 @@ void sayfaOku(const QJsonObject& page, Report& r) {
                 bulundu = true;
             }
         if (!bulundu)
-            hata(QStringLiteral("%1bilinmeyen kağıt boyutu \"%2\" (A3, A4, A5, Letter, Legal ya da [en, boy]).")
+            hata(QStringLiteral(
+                     "%1bilinmeyen kağıt boyutu \"%2\" (A3, A4, A5, Letter, Legal ya da [en, boy]).")
                      .arg(yer, size.toString()));
     } else if (size.isArray()) {
         const QJsonArray a = size.toArray();
-        if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble() || a[0].toDouble() <= 0 || a[1].toDouble() <= 0)
+        if (a.size() != 2 || !a[0].isDouble() || !a[1].isDouble() || a[0].toDouble() <= 0 ||
+            a[1].toDouble() <= 0)
             hata(yer + QStringLiteral("\"size\" [en, boy] milimetre olarak iki pozitif sayı olmalıdır."));
         r.pageSize = QPageSize(QSizeF(a[0].toDouble(), a[1].toDouble()), QPageSize::Millimeter);
     } else if (!size.isUndefined()) {
@@ -134,7 +139,8 @@ void sayfaOku(const QJsonObject& page, Report& r) {
     else if (yon == QLatin1String("landscape"))
         r.orientation = QPageLayout::Landscape;
     else
-        hata(QStringLiteral("%1\"orientation\" portrait ya da landscape olmalıdır, \"%2\" değil.").arg(yer, yon));
+        hata(QStringLiteral("%1\"orientation\" portrait ya da landscape olmalıdır, \"%2\" değil.")
+                 .arg(yer, yon));
     const QJsonValue m = page.value(QLatin1String("margins"));
     if (!m.isUndefined()) {
         const QJsonArray a = m.toArray();
@@ -176,8 +182,8 @@ Column sutunOku(const QJsonValue& v, int sira) {
 
 Report oku(const QJsonObject& o) {
     yalnizBunlar(o,
-                 {"page", "font", "pageHeader", "pageHeaderRight", "columns", "group", "summary", "pageFooter",
-                  "variables"},
+                 {"page", "font", "pageHeader", "pageHeaderRight", "columns", "group", "summary",
+                  "pageFooter", "variables"},
                  QString());
     Report r;
     sayfaOku(nesne(o, "page", QString()), r);
@@ -231,14 +237,15 @@ QByteArray toJson(const Report& r) {
     } else {
         page.insert(QStringLiteral("size"), sizeName);
     }
-    page.insert(QStringLiteral("orientation"), r.orientation == QPageLayout::Landscape ? QStringLiteral("landscape")
-                                                                                        : QStringLiteral("portrait"));
+    page.insert(QStringLiteral("orientation"), r.orientation == QPageLayout::Landscape
+                                                   ? QStringLiteral("landscape")
+                                                   : QStringLiteral("portrait"));
     page.insert(QStringLiteral("margins"),
                 QJsonArray{r.margins.left(), r.margins.top(), r.margins.right(), r.margins.bottom()});
     QJsonObject o;
     o.insert(QStringLiteral("page"), page);
-    o.insert(QStringLiteral("font"), QJsonObject{{QStringLiteral("family"), r.fontFamily},
-                                                 {QStringLiteral("size"), r.fontSize}});
+    o.insert(QStringLiteral("font"),
+             QJsonObject{{QStringLiteral("family"), r.fontFamily}, {QStringLiteral("size"), r.fontSize}});
     o.insert(QStringLiteral("pageHeader"), strings(r.pageHeader));
     if (!r.pageHeaderRight.isEmpty())
         o.insert(QStringLiteral("pageHeaderRight"), strings(r.pageHeaderRight));

@@ -51,8 +51,8 @@ void bolgeListesiAc(db::Query& q, const QString& plasiyerKodu) {
     q.open();
 }
 
-RaporDegiskenleri raporDegiskenleri(const db::StoredProc& sp, const QString& cariKod, const QString& firmaUnvan,
-                                    bool plasiyer) {
+RaporDegiskenleri raporDegiskenleri(const db::StoredProc& sp, const QString& cariKod,
+                                    const QString& firmaUnvan, bool plasiyer) {
     const auto p = [&sp](const char* ad) { return sp.param(QString::fromLatin1(ad)); };
     RaporDegiskenleri d;
     d.CariKod = cariKod;
@@ -66,7 +66,8 @@ RaporDegiskenleri raporDegiskenleri(const db::StoredProc& sp, const QString& car
     d.CariGun = QString::number(p("@GECIKMEGUN").asInteger());
     if (const db::ResultSetPtr r = sp.result(); r && r->rowCount() > 0) {
         const int toplam = r->columnIndex(QStringLiteral("TOPLAM"));
-        d.BorcToplami = DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(r->at(r->rowCount() - 1, toplam));
+        d.BorcToplami =
+            DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(r->at(r->rowCount() - 1, toplam));
     }
     const QDateTime odeme = p("@ODEMEVADE").asDateTime();
     d.OdemeTarihi = odeme.isValid() ? odeme.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
@@ -75,10 +76,12 @@ RaporDegiskenleri raporDegiskenleri(const db::StoredProc& sp, const QString& car
 
 void degiskenleriYaz(const RaporDegiskenleri& d, report::Report& r) {
     const std::pair<const char*, const QString*> alanlar[] = {
-        {"CariKod", &d.CariKod},     {"CariIsim", &d.CariIsim},       {"CariAdres", &d.CariAdres},
-        {"CariIL", &d.CariIL},       {"CariILCE", &d.CariILCE},       {"CariTEL", &d.CariTEL},
-        {"FirmaUnvan", &d.FirmaUnvan}, {"KOSUL", &d.KOSUL},            {"CariGun", &d.CariGun},
-        {"BorcToplami", &d.BorcToplami}, {"OdemeTarihi", &d.OdemeTarihi}};
+        {"CariKod", &d.CariKod},        {"CariIsim", &d.CariIsim},
+        {"CariAdres", &d.CariAdres},    {"CariIL", &d.CariIL},
+        {"CariILCE", &d.CariILCE},      {"CariTEL", &d.CariTEL},
+        {"FirmaUnvan", &d.FirmaUnvan},  {"KOSUL", &d.KOSUL},
+        {"CariGun", &d.CariGun},        {"BorcToplami", &d.BorcToplami},
+        {"OdemeTarihi", &d.OdemeTarihi}};
     for (const auto& [ad, deger] : alanlar)
         r.variables.insert(QString::fromLatin1(ad), *deger);
 }

@@ -34,8 +34,8 @@ struct RaporDegiskenleri {
 // Fills the variables from an opened spYaslandirma (after a customer's rows
 // came back: its last row gives BorcToplami); `plasiyer`: the condition code
 // is shown, a customer user's report leaves it empty.
-RaporDegiskenleri raporDegiskenleri(const db::StoredProc& sp, const QString& cariKod, const QString& firmaUnvan,
-                                    bool plasiyer);
+RaporDegiskenleri raporDegiskenleri(const db::StoredProc& sp, const QString& cariKod,
+                                    const QString& firmaUnvan, bool plasiyer);
 void degiskenleriYaz(const RaporDegiskenleri& d, report::Report& r);
 
 } // namespace yaslandirma

@@ -13,13 +13,15 @@
 #include <QFileInfo>
 
 // Q_INIT_RESOURCE may not stand inside a namespace.
-static void raporKaynaklari() { Q_INIT_RESOURCE(yaslandirmaraporlari); }
+static void raporKaynaklari() {
+    Q_INIT_RESOURCE(yaslandirmaraporlari);
+}
 
 std::optional<report::Report> YaslandirmaReport(QString* hata) {
     raporKaynaklari();
     const QString yerel = settings::programFile(QStringLiteral("Raporlar/YaslandirmaReport.json"));
-    return report::loadReport(QFileInfo::exists(yerel) ? yerel : QStringLiteral(":/raporlar/YaslandirmaReport.json"),
-                              hata);
+    return report::loadReport(
+        QFileInfo::exists(yerel) ? yerel : QStringLiteral(":/raporlar/YaslandirmaReport.json"), hata);
 }
 
 std::optional<report::Document> yaslandirmaBelgesi(const YaslandirmaBaglam& b, const QString& cariKod) {

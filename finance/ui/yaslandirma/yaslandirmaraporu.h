@@ -20,8 +20,8 @@ struct YaslandirmaBaglam {
     db::Database* dbSirket = nullptr;
     TProgramUser* user = nullptr;
     TProperties* props = nullptr;
-    SessionFlags* flags = nullptr;           // the regional list refreshes only after a login
-    const GridStyles* stiller = nullptr;     // the grids' shared colours (may be null)
+    SessionFlags* flags = nullptr;       // the regional list refreshes only after a login
+    const GridStyles* stiller = nullptr; // the grids' shared colours (may be null)
     // The account statement print of a customer (the regional list's "Cari
     // Hareket Göster"); unset: the menu item does nothing.
     std::function<void(const QString& cariKod)> cariHareketYazdir;

@@ -38,7 +38,8 @@ void YaslandirmaSayfasi::panelKur() {
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
     auto* baslik = new QLabel(
-        QStringLiteral("VADESİ GELEN FATURALARINIZ BİLGİNİZE SUNULMAK ÜZERE KIRMIZI İLE RENKLENDİRİLMİŞTİR."), pnl);
+        QStringLiteral("VADESİ GELEN FATURALARINIZ BİLGİNİZE SUNULMAK ÜZERE KIRMIZI İLE RENKLENDİRİLMİŞTİR."),
+        pnl);
     QFont f = baslik->font();
     f.setBold(true);
     baslik->setFont(f);
@@ -94,8 +95,8 @@ void YaslandirmaSayfasi::panelKur() {
 
 void YaslandirmaSayfasi::gridKur() {
     m_grid = new GridView(QStringLiteral("grdYaslandirmaHesapView"), this);
-    GridColumn* kirmizi = m_grid->addColumn(QStringLiteral("grdYaslandirmaHesapViewKirmiziMi"), QStringLiteral("KirmiziMi"),
-                                            QStringLiteral("KirmiziMi"), 40);
+    GridColumn* kirmizi = m_grid->addColumn(QStringLiteral("grdYaslandirmaHesapViewKirmiziMi"),
+                                            QStringLiteral("KirmiziMi"), QStringLiteral("KirmiziMi"), 40);
     kirmizi->setVisible(false);
     m_grid->addColumns({{"grdYaslandirmaHesapViewTarih", "Tarih", "tarih", 80},
                         {"grdYaslandirmaHesapViewFisNo", "Fiş No", "fisno", 120},
@@ -105,9 +106,10 @@ void YaslandirmaSayfasi::gridKur() {
                         {"grdYaslandirmaHesapViewGun", "Gün", "gun", 60},
                         {"grdYaslandirmaHesapViewBakiye", "Bakiye", "TOPLAM", 120, ",0.00;-,0.00"},
                         {"grdYaslandirmaHesapViewOrtalama", "Ortalama", "ORTALAMA", 60, ",0.00;-,0.00"}});
-    m_grid->addSummary(QStringLiteral("tutar"), QStringLiteral("Tutar"), grid::skSum, QStringLiteral("#,###.##"));
-    m_grid->addSummary(QStringLiteral("telafi"), QStringLiteral("Gün"), grid::skMax, QStringLiteral("#,###.##"),
-                       QStringLiteral("gun"));
+    m_grid->addSummary(QStringLiteral("tutar"), QStringLiteral("Tutar"), grid::skSum,
+                       QStringLiteral("#,###.##"));
+    m_grid->addSummary(QStringLiteral("telafi"), QStringLiteral("Gün"), grid::skMax,
+                       QStringLiteral("#,###.##"), QStringLiteral("gun"));
     m_grid->setSortingEnabled(false);
     m_grid->setFooterVisible(true);
     m_grid->header()->setDefaultAlignment(Qt::AlignCenter);
@@ -137,7 +139,9 @@ bool YaslandirmaSayfasi::YaslandirmaRaporu2(const QString& cariKod) {
     m_grid->setQuery(spYaslandirmaRNK);
     try {
         const auto p = [&](const char* ad) { return spYaslandirmaRNK.param(QString::fromLatin1(ad)); };
-        const auto yaz = [&](const char* edit, const QString& deger) { m_edt.value(QLatin1String(edit))->setText(deger); };
+        const auto yaz = [&](const char* edit, const QString& deger) {
+            m_edt.value(QLatin1String(edit))->setText(deger);
+        };
         yaz("edtYCariKod", cariKod);
         yaz("edtYCariisim", p("@CARIISIM").asString());
         yaz("edtYAdres", p("@CARIADRES").asString());
@@ -150,7 +154,8 @@ bool YaslandirmaSayfasi::YaslandirmaRaporu2(const QString& cariKod) {
         yaz("edtYKull4S", p("@KULL4S").asString());
         yaz("edtYGun", p("@GECIKMEGUN").asString());
         const QDateTime odeme = p("@ODEMEVADE").asDateTime();
-        yaz("edtYOdemeGun", odeme.isValid() ? odeme.date().toString(QStringLiteral("dd.MM.yyyy")) : QString());
+        yaz("edtYOdemeGun",
+            odeme.isValid() ? odeme.date().toString(QStringLiteral("dd.MM.yyyy")) : QString());
         yaz("edtYKull8S", p("@KULL8S").asString());
         yaz("edtYKull8N", DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(p("@KULL8N").asFloat()));
     } catch (const db::DbError& e) {
