@@ -30,13 +30,77 @@ qint64 gecikmisKisim(qint64 bakiyeKurus, QList<VadeliBorc> borclar, QDate bugun,
     return gecikmis;
 }
 
+QList<AcikBorc> acikBorclar(const QList<CariHareket>& hareketler, QDate bugun) {
+    QList<const CariHareket*> borclar;
+    qint64 alacak = 0;
+    for (const CariHareket& h : hareketler) {
+        alacak += h.alacak;
+        if (h.borc > 0)
+            borclar.append(&h);
+        else
+            alacak -= h.borc; // a negative debit is a credit
+    }
+    std::sort(borclar.begin(), borclar.end(), [](const CariHareket* a, const CariHareket* b) {
+        return a->vade != b->vade ? a->vade < b->vade : a->id < b->id;
+    });
+    QList<AcikBorc> acik;
+    for (const CariHareket* b : borclar) {
+        const qint64 kapanan = std::clamp<qint64>(alacak, 0, b->borc);
+        alacak -= kapanan;
+        if (b->borc - kapanan > 0)
+            acik.append({*b, b->borc - kapanan, int(b->vade.daysTo(bugun))});
+    }
+    std::sort(acik.begin(), acik.end(), [](const AcikBorc& a, const AcikBorc& b) {
+        return a.hareket.tarih != b.hareket.tarih ? a.hareket.tarih < b.hareket.tarih
+                                                  : a.hareket.id < b.hareket.id;
+    });
+    return acik;
+}
+
+int yasDilimi(int gun) {
+    static constexpr int kUst[] = {0, 15, 30, 45, 90, 360};
+    if (gun < -60 || gun > 360)
+        return -1;
+    for (int i = 0; i < 6; ++i)
+        if (gun <= kUst[i])
+            return i;
+    return -1;
+}
+
+YasDilimleri yasDilimleri(const QList<AcikBorc>& acik) {
+    YasDilimleri s{};
+    for (const AcikBorc& a : acik)
+        if (const int d = yasDilimi(a.gun); d >= 0)
+            s[size_t(d)] += a.acik;
+    return s;
+}
+
+qint64 yuzdeBolCiftYuvarla(qint64 pay, qint64 payda) {
+    const qint64 n = pay * 100;
+    qint64 q = n / payda;
+    qint64 r = n % payda;
+    if (r < 0) { // floor division
+        --q;
+        r += payda;
+    }
+    if (2 * r > payda || (2 * r == payda && (q % 2 != 0)))
+        ++q;
+    return q;
+}
+
 namespace {
 
-qint64 toKurus(double amount) { return std::llround(amount * 100.0); }
+qint64 toKurus(double amount) {
+    return std::llround(amount * 100.0);
+}
 
 QString textOf(sqlite3_value* v) {
     const void* p = sqlite3_value_text16(v);
     return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_value_bytes16(v) / 2) : QString();
+}
+
+void finalizeStmt(void* p) {
+    sqlite3_finalize(static_cast<sqlite3_stmt*>(p));
 }
 
 } // namespace
@@ -51,12 +115,18 @@ void yaslandirmaToplamiFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (bakiye <= 0)
         return sqlite3_result_double(ctx, 0);
 
+    // The function runs once per customer row of the calling query: the
+    // reading statement is kept with the call (the horizon is a constant of
+    // the calling statement) and finalized with it.
     sqlite3* db = sqlite3_context_db_handle(ctx);
-    sqlite3_stmt* stmt = nullptr;
-    static const char kSql[] =
-        "SELECT VADE_TARIHI, BORC FROM TBLCAHAR WHERE CARI_KOD = ?1 AND BORC > 0 ORDER BY VADE_TARIHI DESC, INCKEYNO DESC";
-    if (sqlite3_prepare_v2(db, kSql, -1, &stmt, nullptr) != SQLITE_OK)
-        return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    auto* stmt = static_cast<sqlite3_stmt*>(sqlite3_get_auxdata(ctx, 3));
+    const bool yeni = !stmt;
+    if (yeni) {
+        static const char kSql[] = "SELECT VADE_TARIHI, BORC FROM TBLCAHAR WHERE CARI_KOD = ?1 AND BORC > 0 "
+                                   "ORDER BY VADE_TARIHI DESC, INCKEYNO DESC";
+        if (sqlite3_prepare_v2(db, kSql, -1, &stmt, nullptr) != SQLITE_OK)
+            return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    }
     sqlite3_bind_text16(stmt, 1, kod.utf16(), int(kod.size() * 2), SQLITE_TRANSIENT);
     QList<VadeliBorc> borclar;
     const QDate bugun = QDate::currentDate();
@@ -69,15 +139,18 @@ void yaslandirmaToplamiFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
         borclar.append({vade, borc});
         toplam += borc;
         if (toplam >= bakiye || (vade.isValid() && vade < ufuk))
-            break;  // older debits cannot change the answer
+            break; // older debits cannot change the answer
     }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    const bool hata = rc != SQLITE_ROW && rc != SQLITE_DONE;
+    if (hata)
         sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-        sqlite3_finalize(stmt);
-        return;
-    }
-    sqlite3_finalize(stmt);
-    sqlite3_result_double(ctx, double(gecikmisKisim(bakiye, borclar, bugun, vadeGun, ufukGun)) / 100.0);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!hata)
+        sqlite3_result_double(ctx, double(gecikmisKisim(bakiye, borclar, bugun, vadeGun, ufukGun)) / 100.0);
+    // Handed over last: SQLite may finalize it at once (see sqlite3_set_auxdata).
+    if (yeni)
+        sqlite3_set_auxdata(ctx, 3, stmt, finalizeStmt);
 }
 
 } // namespace orderdb

@@ -86,4 +86,7 @@ QT_QPA_PLATFORM=offscreen "$build/tests/tst_sepetekle" --child hizliSiparisGorun
 # The report preview and the due-date calculator, drawn offscreen.
 QT_QPA_PLATFORM=offscreen "$build/tests/tst_rapor" --child raporOnizlemeGoruntusu "$out/rapor-onizleme.png"
 QT_QPA_PLATFORM=offscreen "$build/tests/tst_vade" --child vadeGoruntusu "$out/vade-hesaplama.png"
+# The printed aging report in its preview, and the aging calculation page.
+QT_QPA_PLATFORM=offscreen "$build/tests/tst_yaslandirma" --child yaslandirmaOnizlemeGoruntusu "$out/yaslandirma-onizleme.png"
+QT_QPA_PLATFORM=offscreen "$build/tests/tst_yaslandirma" --child yaslandirmaSayfasiGoruntusu "$out/yaslandirma-sayfasi.png"
 echo "screenshots in $out"

@@ -30,6 +30,8 @@
 #include "catalogue/ui/resim/resimlistesi.h"
 #include "catalogue/ui/resim/tfrmresim.h"
 #include "finance/ui/vade/tfrmvade.h"
+#include "finance/ui/yaslandirma/bolgeyaslandirmasayfasi.h"
+#include "finance/ui/yaslandirma/yaslandirmasayfasi.h"
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
@@ -165,6 +167,31 @@ int main(int argc, char** argv) {
     MusteriSecimi musteriSecimi(std::move(musteriBaglam));
     session.musteriYukle = [&musteriSecimi](const QString& kod, int terminal) { musteriSecimi.MusteriYukle(kod, terminal); };
     musteriSecimi.installSteps();
+
+    // Aging: the finance sheet's calculation page (also the special aging after
+    // a change of customer and at start-up) and the sales reps' regional list.
+    YaslandirmaBaglam yaslandirmaBaglam;
+    yaslandirmaBaglam.dbSirket = &dataModule.dbSirket;
+    yaslandirmaBaglam.user = &user;
+    yaslandirmaBaglam.props = &props;
+    yaslandirmaBaglam.flags = &flags;
+    yaslandirmaBaglam.stiller = &gridStyles;
+    yaslandirmaBaglam.cariHareketYazdir = [&musteriSecimi](const QString& kod) {
+        if (musteriSecimi.kancalar().CariHesapYazdir)
+            musteriSecimi.kancalar().CariHesapYazdir(kod);
+    };
+    const auto altSayfa = [&main](const char* sayfa, const char* ad) -> QWidget* {
+        WorkSheet* s = main.sheet(QLatin1String(sayfa));
+        return s && s->subPageControl() ? s->subPageControl()->findChild<QWidget*>(QLatin1String(ad)) : nullptr;
+    };
+    if (QWidget* sayfa = altSayfa("tabFinans", "tabYaslandirma")) {
+        YaslandirmaSayfasi* yaslandirmaSayfasi = yaslandirmaSayfasiOlustur(sayfa, yaslandirmaBaglam);
+        musteriSecimi.kancalar().YaslandirmaRaporu2 = [yaslandirmaSayfasi](const QString& kod) {
+            return yaslandirmaSayfasi->YaslandirmaRaporu2(kod);
+        };
+    }
+    if (QWidget* sayfa = altSayfa("tabPlasiyer", "tabBolgeYaslandirma"))
+        bolgeYaslandirmaSayfasiOlustur(sayfa, yaslandirmaBaglam);
 
     // The basket sheet's hand-overs to the customer and the add-to-basket features.
     if (sepetSayfasi) {

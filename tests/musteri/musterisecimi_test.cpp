@@ -132,6 +132,36 @@ private Q_SLOTS:
                  QStringLiteral("tabYaslandirma"));
     }
 
+    void baslangictaOzelYaslandirma_data() {
+        QTest::addColumn<bool>("ozel");
+        QTest::addColumn<bool>("kirmizi");
+        QTest::addColumn<QString>("sayfa");
+        QTest::newRow("first row due") << true << true << QStringLiteral("tabFinans");
+        QTest::newRow("first row not due") << true << false << QString();
+        QTest::newRow("setting off") << false << true << QString();
+    }
+    // The start-up step runs the special aging for the session's customer
+    // only with the setting on, and brings its page up when it answers true.
+    void baslangictaOzelYaslandirma() {
+        QFETCH(bool, ozel);
+        QFETCH(bool, kirmizi);
+        QFETCH(QString, sayfa);
+        MusteriFrame f;
+        f.props.OzelYaslandirma = ozel;
+        f.secim->MusteriYukle(QStringLiteral("B1001"), 1);
+        QStringList soranlar;
+        f.secim->kancalar().YaslandirmaRaporu2 = [&](const QString& kod) {
+            soranlar << kod;
+            return kirmizi;
+        };
+        QWidget* onceki = f.main->workArea()->currentWidget();
+        QVERIFY(f.main->steps().specialAging);
+        f.main->steps().specialAging();
+        QCOMPARE(soranlar, ozel ? QStringList{QStringLiteral("B1001")} : QStringList());
+        QCOMPARE(f.main->workArea()->currentWidget()->objectName(),
+                 sayfa.isEmpty() ? onceki->objectName() : sayfa);
+    }
+
     void bilinmeyenKodBosAlanlarlaGecer() {
         MusteriFrame f;
         f.secim->MusteriYukle(QStringLiteral("B1002"), 1);

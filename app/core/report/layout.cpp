@@ -129,6 +129,9 @@ private:
             addText(Band::PageHeader, QRectF(m_left, m_y, m_width, h),
                     resolve(m_r.pageHeader[i], {}, QString()), title ? Qt::AlignHCenter : Qt::AlignLeft,
                     title, size);
+            if (i < m_r.pageHeaderRight.size() && !m_r.pageHeaderRight[i].isEmpty())
+                addText(Band::PageHeader, QRectF(m_left, m_y, m_width, h),
+                        resolve(m_r.pageHeaderRight[i], {}, QString()), Qt::AlignRight, false, size);
             m_y += h;
         }
         if (!m_r.pageHeader.isEmpty())
@@ -182,10 +185,13 @@ private:
     }
 
     // Caption left of the first summed column, the sums under their columns.
+    // On the summary's line a column's own summary text takes the place of its sum.
     void sumsLine(Band band, const QString& caption, const Sums& sums) {
+        const bool summary = band == Band::Summary;
+        const auto printed = [&](const Column& c) { return c.sum || (summary && !c.summaryText.isEmpty()); };
         int first = -1;
         for (int c = 0; c < m_r.columns.size() && first < 0; ++c)
-            if (m_r.columns[c].sum)
+            if (printed(m_r.columns[c]))
                 first = c;
         addLine(band, m_y, m_left, m_tableWidth);
         const double captionEnd = first < 0 ? m_left + m_width : m_x[first];
@@ -193,10 +199,14 @@ private:
             addText(band, QRectF(m_left + 0.8, m_y + 0.3, captionEnd - m_left - 1.6, m_lineH), caption,
                     Qt::AlignLeft, true);
         for (int c = 0; c < m_r.columns.size(); ++c) {
-            if (!m_r.columns[c].sum)
+            if (!printed(m_r.columns[c]))
                 continue;
             QRectF rect = cell(c);
             rect.translate(0, 0.3);
+            if (summary && !m_r.columns[c].summaryText.isEmpty()) {
+                addText(band, rect, resolve(m_r.columns[c].summaryText, sums, QString()), m_r.columns[c].align, true);
+                continue;
+            }
             addText(band, rect,
                     m_formats[c].isEmpty()
                         ? sums.value(m_r.columns[c].field.toUpper()).toString()
@@ -216,7 +226,7 @@ private:
     void summary() {
         bool anySum = false;
         for (const Column& c : m_r.columns)
-            anySum = anySum || c.sum;
+            anySum = anySum || c.sum || !c.summaryText.isEmpty();
         const double height = (anySum ? m_lineH + 1.6 : 0) + m_r.summaryLines.size() * m_lineH;
         if (height <= 0)
             return;

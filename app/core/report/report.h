@@ -45,6 +45,9 @@ struct Column {
     Qt::Alignment align = Qt::AlignLeft;
     QString format;   // a grid display format; empty: the value as text
     bool sum = false; // summed in the group footers and the summary
+    // Printed under the column on the summary's line in place of a sum (it
+    // may hold variables, e.g. "[BorcToplami]"); empty: the sum or nothing.
+    QString summaryText;
 };
 
 struct Report {
@@ -55,6 +58,7 @@ struct Report {
     double fontSize = 8; // points; the title is printed larger
 
     QStringList pageHeader; // on every page; the first line is the title
+    QStringList pageHeaderRight; // right-aligned beside the header line of the same index
     QList<Column> columns;  // the data band, with a caption row on every page
     QString groupField;     // empty: no groups; rows arrive sorted by it
     QString groupHeader = QStringLiteral("[GROUP]");

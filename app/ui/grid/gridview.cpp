@@ -112,8 +112,9 @@ QList<const GridColumn*> GridView::visibleColumns() const {
     return out;
 }
 
-void GridView::addSummary(const QString& field, const QString& text, int kind, const QString& format) {
-    m_summaries.append({field, text, kind, format});
+void GridView::addSummary(const QString& field, const QString& text, int kind, const QString& format,
+                          const QString& columnField) {
+    m_summaries.append({field, text, kind, format, columnField});
     m_footer->setVisible(m_footerVisible && !isCardMode());
     refreshFooter();
 }
@@ -127,7 +128,7 @@ void GridView::refreshFooter() {
     QHash<int, QString> texts;
     const db::ResultSetPtr r = m_model->result();
     for (const Summary& s : m_summaries) {
-        const GridColumn* c = columnByField(s.field);
+        const GridColumn* c = columnByField(s.columnField.isEmpty() ? s.field : s.columnField);
         if (!c)
             continue;
         QString value;

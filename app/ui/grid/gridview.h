@@ -52,6 +52,7 @@ public:
         QString text;
         int kind = 1;
         QString format;
+        QString columnField;  // the column it is shown under; empty: the field's own
     };
 
     explicit GridView(const QString& name, QWidget* parent = nullptr);
@@ -65,8 +66,10 @@ public:
     GridColumn* columnByField(const QString& field) const;
     QList<const GridColumn*> visibleColumns() const;  // in view order
 
-    // Footer summaries, under the column of the field.
-    void addSummary(const QString& field, const QString& text, int kind, const QString& format);
+    // Footer summaries, under the column of the field (or of `columnField`,
+    // for a field that has no column of its own).
+    void addSummary(const QString& field, const QString& text, int kind, const QString& format,
+                    const QString& columnField = QString());
     const QList<Summary>& summaries() const { return m_summaries; }
     QString footerText(const QString& field) const;
 

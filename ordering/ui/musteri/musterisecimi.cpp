@@ -179,6 +179,10 @@ void MusteriSecimi::baslangicPaneli() {
 void MusteriSecimi::installSteps() {
     StartupSteps& s = m_b.main->steps();
     s.chooseCustomer = [this] { return baslangicCariSecimi(); };
+    s.specialAging = [this] {
+        if (m_b.props->OzelYaslandirma)
+            ozelYaslandirma();
+    };
     s.rightsAndLocks = [this, sonra = s.rightsAndLocks] {
         baslangicPaneli();
         if (sonra)
