@@ -74,7 +74,7 @@ int AktarimFixture::siparisEkle(const QString& cari, const QList<Kalem>& kalemle
                      {p("NO", no), p("SIRA", ++sira), p("CARI", cari), p("STOK", k.stok), p("MIKTAR", k.miktar),
                       p("BRUT", k.brut), p("NET", k.brut), p("KDV", k.kdv), p("I1", k.isk[0]), p("I2", k.isk[1]),
                       p("I3", k.isk[2]), p("I4", k.isk[3]), p("I5", k.isk[4]), p("I6", k.isk[5]),
-                      p("NOT", k.not_)});
+                      p("NOT", QString())});
     }
     return no;
 }

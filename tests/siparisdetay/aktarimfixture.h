@@ -23,12 +23,13 @@ class AktarimFixture {
 
 public:
     struct Kalem {
+        Kalem(QString stok, double miktar, double brut, std::array<double, 6> isk = {}, double kdv = 20)
+            : stok(std::move(stok)), miktar(miktar), brut(brut), isk(isk), kdv(kdv) {}
         QString stok;
-        double miktar = 1;
-        double brut = 0;
-        std::array<double, 6> isk{};
-        double kdv = 20;
-        QString not_;
+        double miktar;
+        double brut;
+        std::array<double, 6> isk;
+        double kdv;
     };
 
     AktarimFixture();
