@@ -31,6 +31,7 @@ struct Ortam {
     TProgramUser user;
     std::unique_ptr<NetsisIslemleri> islemler;
     QList<int> siparisler;
+    int kalemSayisi = 0;
 
     Ortam() {
         orderdb::OrderDatabase::prepare(yol, orderdb::DemoScale::fixture());
@@ -64,6 +65,11 @@ struct Ortam {
             siparisler << no;
         }
         tx.commit();
+        kalemSayisi = db.execute(QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay WHERE siparis_no = :N"),
+                                 {{QStringLiteral("N"), db::ParamType::Integer, db::ParamDir::Input,
+                                   siparisler.value(0)}})
+                          .at(0, 0)
+                          .toInt();
     }
 };
 
@@ -71,6 +77,10 @@ void BM_BirSiparisAktar(benchmark::State& state) {
     static Ortam ortam;
     ScriptedMessenger mesajlar;
     SiparisAktarimi aktarim({&ortam.db, ortam.islemler.get(), &ortam.props, &ortam.user, {}, 120, {}});
+    if (ortam.kalemSayisi != kKalem) {
+        state.SkipWithError("the demo catalogue has too few products for the order");
+        return;
+    }
     int sira = 0;
     for (auto _ : state) {
         if (sira >= ortam.siparisler.size()) {

@@ -140,14 +140,15 @@ private Q_SLOTS:
         const int no = f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("ABC"), 1, 10}});
         const int aktarilmis = f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("ABC"), 1, 10}});
         f.db().execute(QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = %1").arg(aktarilmis));
+        f.props.MuhasebeOnay = true;
         for (int s : {no, aktarilmis}) {
             TFrmSiparisDetay frm(detayBaglami(f));
             frm.SiparisNo = s;
             frm.FormShow();
             f.mesajlar.answer(true);
-            frm.actMuhasebeOnayExecute();
+            frm.findChild<QPushButton*>(QStringLiteral("actMuhasebeOnay"))->click();
             f.mesajlar.answer(true);
-            frm.actSiparisSilExecute();
+            frm.findChild<QPushButton*>(QStringLiteral("actSiparisSil"))->click();
             QCOMPARE(frm.result(), int(QDialog::Accepted));
         }
         QCOMPARE(f.siparisAlani(no, QStringLiteral("muhasebe_onay")).toString(), QStringLiteral("E"));
@@ -155,6 +156,8 @@ private Q_SLOTS:
         QCOMPARE(f.siparisAlani(no, QStringLiteral("onaylanmis")).toString(), QStringLiteral("S"));
         QCOMPARE(f.siparisAlani(aktarilmis, QStringLiteral("onaylanmis")).toString(), QStringLiteral("E"));
         QCOMPARE(f.mesajlar.questions.count(QStringLiteral("Sipariş Silinecek Eminmisiniz")), 2);
+        QCOMPARE(f.mesajlar.texts(), QStringList{QStringLiteral(
+                                         "Sipariş beklemede değil; aktarılmış ya da silinmiş bir sipariş silinemez.")});
     }
 
     // A typed number must be empty or 15 characters: 14 stops silently.
@@ -177,7 +180,7 @@ private Q_SLOTS:
         frm.findChild<QDateEdit*>(QStringLiteral("dtSipTarih"))->setDate(QDate(2026, 3, 2));
         frm.findChild<QTextEdit*>(QStringLiteral("edtCevap"))->setPlainText(QStringLiteral("Yarın sevk edilir."));
         f.mesajlar.answer(true);
-        frm.actTicariExecute();
+        frm.findChild<QPushButton*>(QStringLiteral("actTicari"))->click();
         if (!aktarilir) {
             QVERIFY(f.mesajlar.questions.isEmpty());
             QVERIFY(f.mesajlar.texts().isEmpty());
