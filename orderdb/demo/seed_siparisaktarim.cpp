@@ -9,6 +9,7 @@ namespace orderdb {
 // bands.
 void seedVersion63(SeedContext& ctx) {
     execSql(ctx.db, R"SQL(
+INSERT OR IGNORE INTO TB_STOKSABIT (STOK_KODU) SELECT STOK_KODU FROM TBLSTSABIT;
 UPDATE TB_STOKSABIT SET
   alis_fiat1 = IFNULL((SELECT ROUND(t.SATIS_FIAT1 * (0.55 + (t.rowid % 9) * 0.05), 2)
                        FROM TBLSTSABIT t WHERE t.STOK_KODU = TB_STOKSABIT.STOK_KODU), 0);

@@ -1,14 +1,10 @@
 -- Sales support: transferring orders into the ERP and the order detail.
 --
 -- The order database's purchase price of a product (alis_fiat1: the order
--- detail's profit score compares an order's net amounts with it). Every
--- product has a row, so the score's join sees them all.
+-- detail's profit score compares an order's net amounts with it). The
+-- products of an older file get their rows here, the demo's in its seed.
 ALTER TABLE TB_STOKSABIT ADD COLUMN alis_fiat1 FLOAT NOT NULL DEFAULT 0;
 INSERT OR IGNORE INTO TB_STOKSABIT (STOK_KODU) SELECT STOK_KODU FROM TBLSTSABIT;
-CREATE TRIGGER TR_TBLSTSABIT_STOKSABIT AFTER INSERT ON TBLSTSABIT
-BEGIN
-    INSERT OR IGNORE INTO TB_STOKSABIT (STOK_KODU) VALUES (NEW.STOK_KODU);
-END;
 
 -- The transfer's claim on an order: a staff member's run writes its token and
 -- the database's time before it creates the ERP document, so a second run

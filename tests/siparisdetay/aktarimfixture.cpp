@@ -8,8 +8,8 @@ AktarimFixture::AktarimFixture() : islemler(kernelFactory(), ayarlar()) {
         QStringLiteral("INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, SATIS_FIAT1, KDV_ORANI) VALUES "
                        "('TST-1', 'TEST BALATA', 100, 20), ('TST-2', 'TEST FİLTRE', 50, 10), "
                        "('ABC', 'TEST CONTA', 10, 20)"),
-        QStringLiteral("UPDATE TB_STOKSABIT SET alis_fiat1 = CASE STOK_KODU WHEN 'TST-1' THEN 60 "
-                       "WHEN 'TST-2' THEN 40 ELSE 8 END WHERE STOK_KODU IN ('TST-1', 'TST-2', 'ABC')"),
+        QStringLiteral("INSERT INTO TB_STOKSABIT (STOK_KODU, alis_fiat1) VALUES ('TST-1', 60), ('TST-2', 40), "
+                       "('ABC', 8)"),
         QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, KOSUL_KODU, PLASIYER_KODU) VALUES "
                        "('TDUZ', 'DÜZ FİYAT OTO', NULL, 'P01'), ('TKOS', 'KOŞULLU OTO', 'TK', 'P02')"),
         QStringLiteral("INSERT INTO TBLCASABIT (CARI_KOD, CARI_ISIM, KOSULKODU, SUBE_KODU) VALUES "
