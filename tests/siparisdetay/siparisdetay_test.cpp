@@ -5,7 +5,10 @@
 #include "tests/siparisdetay/aktarimfixture.h"
 #include "tests/support/testregistry.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPushButton>
@@ -179,6 +182,7 @@ private Q_SLOTS:
         frm.findChild<QLineEdit*>(QStringLiteral("edtSiparisNo"))->setText(numara);
         frm.findChild<QDateEdit*>(QStringLiteral("dtSipTarih"))->setDate(QDate(2026, 3, 2));
         frm.findChild<QTextEdit*>(QStringLiteral("edtCevap"))->setPlainText(QStringLiteral("Yarın sevk edilir."));
+        frm.findChild<QCheckBox*>(QStringLiteral("chkBasim"))->setChecked(true);
         f.mesajlar.answer(true);
         frm.findChild<QPushButton*>(QStringLiteral("actTicari"))->click();
         if (!aktarilir) {
@@ -195,6 +199,7 @@ private Q_SLOTS:
         QCOMPARE(f.scalar(QStringLiteral("SELECT date(TARIH) FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belge)),
                  QVariant(QStringLiteral("2026-03-02")));
         QCOMPARE(f.siparisAlani(no, QStringLiteral("siparis_yanit")).toString(), QStringLiteral("Yarın sevk edilir."));
+        QVERIFY(QFile::exists(QDir(f.printFolder()).filePath(QStringLiteral("6_%1_TDUZ.pdf").arg(belge))));
         QCOMPARE(frm.result(), int(QDialog::Accepted));
     }
 

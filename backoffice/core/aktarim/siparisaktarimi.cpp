@@ -272,6 +272,8 @@ SiparisAktarimi::Sonuc SiparisAktarimi::aktar(const Istek& istek) {
             m_sonBelgeNo = belgeNo;
             isaretle(no, belgeNo, istek.cevap);
             isaretlendi = true;
+            if (istek.isaretlendi)
+                istek.isaretlendi();
             if (istek.bas) {
                 QString basNo, basCari;
                 try {

@@ -61,6 +61,7 @@ public:
         std::optional<QString> plasiyerKodu; // chosen representative (order detail)
         QString cevap;              // the answer to the customer (siparis_yanit)
         bool bas = true;            // print the ERP order
+        std::function<void()> isaretlendi; // after the mark, before the print
     };
     enum class Sonuc {
         Aktarildi,    // a new ERP order was saved and the order marked

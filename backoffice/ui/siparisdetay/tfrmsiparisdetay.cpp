@@ -429,6 +429,9 @@ void TFrmSiparisDetay::actTicariExecute() {
                 istek.plasiyerKodu = m_cmbPlasiyerKodu->currentData().toString();
             istek.cevap = m_edtCevap->toPlainText();
             istek.bas = m_chkBasim->isChecked();
+            istek.isaretlendi = [] {
+                UyariGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), uyOlumlu);
+            };
             SiparisAktarimi::Sonuc sonuc;
             try {
                 sonuc = aktarim.aktar(istek);
@@ -440,7 +443,6 @@ void TFrmSiparisDetay::actTicariExecute() {
             if (sonuc == SiparisAktarimi::Sonuc::Atlandi) {
                 UyariGoster(QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız.."), uyDikkat);
             } else {
-                UyariGoster(QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."), uyOlumlu);
                 if (m_b.props->IsIrsaliye &&
                     OnayAl(QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?")) &&
                     m_b.irsaliyelestir)
