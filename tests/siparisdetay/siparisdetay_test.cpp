@@ -203,6 +203,21 @@ private Q_SLOTS:
         QCOMPARE(frm.result(), int(QDialog::Accepted));
     }
 
+    // With accounting approval switched on, an order waits for it first.
+    void transferWaitsForAccountingApproval() {
+        AktarimFixture f;
+        f.props.MuhasebeOnay = true;
+        const int no = f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("ABC"), 1, 10}});
+        TFrmSiparisDetay frm(detayBaglami(f));
+        frm.SiparisNo = no;
+        frm.FormShow();
+        frm.findChild<QPushButton*>(QStringLiteral("actTicari"))->click();
+        QCOMPARE(f.mesajlar.texts(),
+                 QStringList{QStringLiteral("Muhasebe Onayından sonra netsise çevirebilirsiniz....")});
+        QVERIFY(f.mesajlar.questions.isEmpty());
+        QCOMPARE(f.siparisAlani(no, QStringLiteral("onaylanmis")).toString(), QStringLiteral("H"));
+    }
+
     // Another user transferred the order meanwhile: the form refuses and
     // closes; declining the confirmation closes it too.
     void transferRefusedForATransferredOrder() {
