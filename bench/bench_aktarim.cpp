@@ -39,7 +39,9 @@ struct Ortam {
         db.open();
         netsis::EmbeddedOptions o;
         const QString file = yol;
-        o.connector = [file](const netsis::CompanyLogin&) { return std::make_unique<orderdb::EmbeddedEngine>(file); };
+        o.connector = [file](const netsis::CompanyLogin&) {
+            return std::make_unique<orderdb::EmbeddedEngine>(file);
+        };
         o.printFolder = dir.path();
         NetsisConnectionSettings s;
         s.companyDatabase = QStringLiteral("DEMOSIRKET");
@@ -48,20 +50,24 @@ struct Ortam {
         islemler = std::make_unique<NetsisIslemleri>(netsis::embeddedKernelFactory(o), s);
         props.SeriNo = QStringLiteral("A");
         user.KullaniciKodu = QStringLiteral("D01");
-        const QString cari = db.execute(QStringLiteral("SELECT MIN(CARI_KOD) FROM tb_carisabit")).at(0, 0).toString();
+        const QString cari =
+            db.execute(QStringLiteral("SELECT MIN(CARI_KOD) FROM tb_carisabit")).at(0, 0).toString();
         db::Transaction tx(db);
         for (int i = 0; i < kSiparis; ++i) {
-            db.execute(QStringLiteral("INSERT INTO tb_siparis (cari_kodu, tarih, kayit_carikodu, SUBE_KODU, DEPO_KODU) "
-                                      "VALUES (:C, GETDATE(), :C, '2', 1)"),
+            db.execute(QStringLiteral(
+                           "INSERT INTO tb_siparis (cari_kodu, tarih, kayit_carikodu, SUBE_KODU, DEPO_KODU) "
+                           "VALUES (:C, GETDATE(), :C, '2', 1)"),
                        {{QStringLiteral("C"), db::ParamType::String, db::ParamDir::Input, cari}});
-            const int no = db.execute(QStringLiteral("SELECT MAX(siparis_no) FROM tb_siparis")).at(0, 0).toInt();
-            db.execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, miktar, "
-                                      "brutfiyat, netfiyat, kdv_orani, ISK1, depo_kodu) SELECT :N, rowid, :C, "
-                                      "STOK_KODU, 1 + rowid % 5, SATIS_FIAT1, SATIS_FIAT1, KDV_ORANI, 10, 1 "
-                                      "FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY rowid LIMIT %1")
-                           .arg(kKalem),
-                       {{QStringLiteral("N"), db::ParamType::Integer, db::ParamDir::Input, no},
-                        {QStringLiteral("C"), db::ParamType::String, db::ParamDir::Input, cari}});
+            const int no =
+                db.execute(QStringLiteral("SELECT MAX(siparis_no) FROM tb_siparis")).at(0, 0).toInt();
+            db.execute(
+                QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, miktar, "
+                               "brutfiyat, netfiyat, kdv_orani, ISK1, depo_kodu) SELECT :N, rowid, :C, "
+                               "STOK_KODU, 1 + rowid % 5, SATIS_FIAT1, SATIS_FIAT1, KDV_ORANI, 10, 1 "
+                               "FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY rowid LIMIT %1")
+                    .arg(kKalem),
+                {{QStringLiteral("N"), db::ParamType::Integer, db::ParamDir::Input, no},
+                 {QStringLiteral("C"), db::ParamType::String, db::ParamDir::Input, cari}});
             siparisler << no;
         }
         tx.commit();

@@ -37,16 +37,36 @@ db::ResultSet siparisDetayKalem(ProcCall& call) {
             "LEFT JOIN TBLSTSABIT t ON t.STOK_KODU = d.stok_kodu "
             "LEFT JOIN TBLSTSABITEK x ON x.STOK_KODU = d.stok_kodu "
             "WHERE d.siparis_no = :NO ORDER BY d.SIRA, d.inckeyno"),
-        {{QStringLiteral("NO"), db::ParamType::Integer, db::ParamDir::Input, call.integer(QStringLiteral("SIPARIS_NO"))}});
-    db::ResultSet out(
-        {QStringLiteral("inckeyno"), QStringLiteral("SIRA"), QStringLiteral("STOK_KODU"), QStringLiteral("stok_adi"),
-         QStringLiteral("sp_not"), QStringLiteral("marka"), QStringLiteral("URETICI_KODU"), QStringLiteral("RAF_KODU"),
-         QStringLiteral("brutfiyat"), QStringLiteral("MIKTAR"), QStringLiteral("genel_isk1"),
-         QStringLiteral("genel_isk2"), QStringLiteral("genel_isk3"), QStringLiteral("isk1"), QStringLiteral("isk2"),
-         QStringLiteral("isk3"), QStringLiteral("isk4"), QStringLiteral("isk5"), QStringLiteral("isk6"),
-         QStringLiteral("stok_bakiye"), QStringLiteral("br1_payda"), QStringLiteral("DEPO_KODU"),
-         QStringLiteral("KDV_ORANI"), QStringLiteral("netfiyat"), QStringLiteral("nettoplam"), QStringLiteral("tutar"),
-         QStringLiteral("iskonto_yapilmis_tutar"), QStringLiteral("kdv_tutar")});
+        {{QStringLiteral("NO"), db::ParamType::Integer, db::ParamDir::Input,
+          call.integer(QStringLiteral("SIPARIS_NO"))}});
+    db::ResultSet out({QStringLiteral("inckeyno"),
+                       QStringLiteral("SIRA"),
+                       QStringLiteral("STOK_KODU"),
+                       QStringLiteral("stok_adi"),
+                       QStringLiteral("sp_not"),
+                       QStringLiteral("marka"),
+                       QStringLiteral("URETICI_KODU"),
+                       QStringLiteral("RAF_KODU"),
+                       QStringLiteral("brutfiyat"),
+                       QStringLiteral("MIKTAR"),
+                       QStringLiteral("genel_isk1"),
+                       QStringLiteral("genel_isk2"),
+                       QStringLiteral("genel_isk3"),
+                       QStringLiteral("isk1"),
+                       QStringLiteral("isk2"),
+                       QStringLiteral("isk3"),
+                       QStringLiteral("isk4"),
+                       QStringLiteral("isk5"),
+                       QStringLiteral("isk6"),
+                       QStringLiteral("stok_bakiye"),
+                       QStringLiteral("br1_payda"),
+                       QStringLiteral("DEPO_KODU"),
+                       QStringLiteral("KDV_ORANI"),
+                       QStringLiteral("netfiyat"),
+                       QStringLiteral("nettoplam"),
+                       QStringLiteral("tutar"),
+                       QStringLiteral("iskonto_yapilmis_tutar"),
+                       QStringLiteral("kdv_tutar")});
     for (int i = 0; i < r.rowCount(); ++i) {
         std::vector<QVariant> row;
         row.reserve(28);

@@ -5,13 +5,13 @@
 #include "tests/support/testregistry.h"
 
 #include <QDeadlineTimer>
-#include <cstdlib>
 #include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
 #include <QProcess>
 #include <QTest>
+#include <QTextStream>
 #include <QThread>
+#include <cstdlib>
 
 namespace {
 
@@ -34,7 +34,9 @@ int aktaranSurec(const QStringList& args) {
     d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dbYolu));
     d.open();
     netsis::EmbeddedOptions o;
-    o.connector = [dbYolu](const netsis::CompanyLogin&) { return std::make_unique<orderdb::EmbeddedEngine>(dbYolu); };
+    o.connector = [dbYolu](const netsis::CompanyLogin&) {
+        return std::make_unique<orderdb::EmbeddedEngine>(dbYolu);
+    };
     o.printFolder = QFileInfo(dbYolu).absolutePath();
     NetsisConnectionSettings s;
     s.companyDatabase = QStringLiteral("DEMOSIRKET");
@@ -87,7 +89,8 @@ private Q_SLOTS:
         SiparisAktarimi aktarim(bg);
         f.mesajlar.answer(true);
         QVERIFY(aktarim.mmNetsisAktar({a, b}));
-        QCOMPARE(f.mesajlar.questions, QStringList{QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz")});
+        QCOMPARE(f.mesajlar.questions,
+                 QStringList{QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz")});
         QCOMPARE(f.mesajlar.texts(), QStringList());
         QCOMPARE(mesgul, 0);
 
@@ -98,22 +101,29 @@ private Q_SLOTS:
             QVERIFY(f.siparisAlani(no, QStringLiteral("aktarim_kilidi")).isNull());
             const QString belge = f.siparisAlani(no, QStringLiteral("entegre_no")).toString();
             QCOMPARE(belge.size(), 15);
-            QCOMPARE(f.scalar(QStringLiteral("SELECT ACIKLAMA FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belge)),
-                     QVariant(QString::number(no)));
-            QVERIFY(QFile::exists(QDir(f.printFolder()).filePath(QStringLiteral("6_%1_TDUZ.pdf").arg(belge))));
+            QCOMPARE(
+                f.scalar(QStringLiteral("SELECT ACIKLAMA FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belge)),
+                QVariant(QString::number(no)));
+            QVERIFY(
+                QFile::exists(QDir(f.printFolder()).filePath(QStringLiteral("6_%1_TDUZ.pdf").arg(belge))));
         }
         const QString belgeA = f.siparisAlani(a, QStringLiteral("entegre_no")).toString();
         // 2 x 100 less 10 % = 180 and 3 x 50 = 150; VAT 36 + 15.
-        QCOMPARE(f.scalar(QStringLiteral("SELECT BRUTTUTAR FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belgeA)),
-                 QVariant(350.0));
-        QCOMPARE(f.scalar(QStringLiteral("SELECT GENELTOPLAM FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belgeA)),
-                 QVariant(381.0));
-        QCOMPARE(f.scalar(QStringLiteral("SELECT GROUP_CONCAT(STOK_KODU || ':' || STHAR_GCMIK || ':' || STHAR_NF, ' ') "
-                                         "FROM (SELECT * FROM TBLSIPATRA WHERE FISNO = '%1' ORDER BY STRA_SIPKONT)")
+        QCOMPARE(
+            f.scalar(QStringLiteral("SELECT BRUTTUTAR FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belgeA)),
+            QVariant(350.0));
+        QCOMPARE(
+            f.scalar(QStringLiteral("SELECT GENELTOPLAM FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belgeA)),
+            QVariant(381.0));
+        QCOMPARE(f.scalar(QStringLiteral(
+                              "SELECT GROUP_CONCAT(STOK_KODU || ':' || STHAR_GCMIK || ':' || STHAR_NF, ' ') "
+                              "FROM (SELECT * FROM TBLSIPATRA WHERE FISNO = '%1' ORDER BY STRA_SIPKONT)")
                               .arg(belgeA))
                      .toString(),
                  QStringLiteral("TST-1:2.0:90.0 TST-2:3.0:50.0"));
-        QCOMPARE(sayi(f, QStringLiteral("SELECT COUNT(*) FROM VW_ACIK_SIPARIS_KALEM WHERE STHAR_CARIKOD = 'TDUZ'")), 3);
+        QCOMPARE(sayi(f, QStringLiteral(
+                             "SELECT COUNT(*) FROM VW_ACIK_SIPARIS_KALEM WHERE STHAR_CARIKOD = 'TDUZ'")),
+                 3);
 
         f.mesajlar.answer(true);
         QVERIFY(aktarim.mmNetsisAktar({a, b}));
@@ -140,7 +150,8 @@ private Q_SLOTS:
         const int kilitli =
             f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("ABC"), 1, 10}}, {}, QStringLiteral("E"));
         const int aktarilmis = f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("ABC"), 1, 10}});
-        f.db().execute(QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = %1").arg(aktarilmis));
+        f.db().execute(
+            QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = %1").arg(aktarilmis));
         SiparisAktarimi aktarim(f.baglam());
         f.mesajlar.answer(true);
         QVERIFY(aktarim.mmNetsisAktar({kilitli, aktarilmis}));
@@ -154,10 +165,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stok");
         QTest::addColumn<QStringList>("ekler"); // Extra8, Extra9, Extra10 lengths
         QTest::addColumn<QString>("erpStok");
-        QTest::newRow("250 characters, _K code") << 250 << QStringLiteral("ABC_K1") << QStringList{"100", "100", "50"}
-                                                  << QStringLiteral("ABC");
-        QTest::newRow("empty note, plain code") << 0 << QStringLiteral("ABC") << QStringList{"", "", ""}
-                                                 << QStringLiteral("ABC");
+        QTest::newRow("250 characters, _K code")
+            << 250 << QStringLiteral("ABC_K1") << QStringList{"100", "100", "50"} << QStringLiteral("ABC");
+        QTest::newRow("empty note, plain code")
+            << 0 << QStringLiteral("ABC") << QStringList{"", "", ""} << QStringLiteral("ABC");
     }
     void noteAndStockCodeReachTheErp() {
         QFETCH(int, notUzunlugu);
@@ -178,15 +189,17 @@ private Q_SLOTS:
         const QString belge = f.siparisAlani(no, QStringLiteral("entegre_no")).toString();
         QStringList uzunluklar;
         for (int n : {8, 9, 10}) {
-            const QVariant v =
-                f.scalar(QStringLiteral("SELECT ACIK%1 FROM TBLFATUEK WHERE FATIRSNO = '%2'").arg(n).arg(belge));
+            const QVariant v = f.scalar(
+                QStringLiteral("SELECT ACIK%1 FROM TBLFATUEK WHERE FATIRSNO = '%2'").arg(n).arg(belge));
             uzunluklar << (v.toString().isEmpty() ? QString() : QString::number(v.toString().size()));
         }
         QCOMPARE(uzunluklar, ekler);
         if (notUzunlugu == 250)
-            QCOMPARE(f.scalar(QStringLiteral("SELECT ACIK10 FROM TBLFATUEK WHERE FATIRSNO = '%1'").arg(belge)).toString(),
+            QCOMPARE(f.scalar(QStringLiteral("SELECT ACIK10 FROM TBLFATUEK WHERE FATIRSNO = '%1'").arg(belge))
+                         .toString(),
                      QString(50, u'c'));
-        QCOMPARE(f.scalar(QStringLiteral("SELECT STOK_KODU FROM TBLSIPATRA WHERE FISNO = '%1'").arg(belge)).toString(),
+        QCOMPARE(f.scalar(QStringLiteral("SELECT STOK_KODU FROM TBLSIPATRA WHERE FISNO = '%1'").arg(belge))
+                     .toString(),
                  erpStok);
     }
 
@@ -206,8 +219,9 @@ private Q_SLOTS:
             aktarim.aktar(istek);
         }
         const auto odeGun = [&f](int no) {
-            return f.scalar(QStringLiteral("SELECT STHAR_ODEGUN FROM TBLSIPATRA WHERE FISNO = '%1'")
-                                .arg(f.siparisAlani(no, QStringLiteral("entegre_no")).toString()))
+            return f
+                .scalar(QStringLiteral("SELECT STHAR_ODEGUN FROM TBLSIPATRA WHERE FISNO = '%1'")
+                            .arg(f.siparisAlani(no, QStringLiteral("entegre_no")).toString()))
                 .toInt();
         };
         QCOMPARE(odeGun(duz), 0);
@@ -245,7 +259,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hata");
         QTest::newRow("kernel") << true << QStringLiteral("NetopenX ayarları bulunamıyor...kütüphane yok")
                                 << QStringLiteral("Netsis Uyari Mesajı: İşlem iptal edildi.");
-        QTest::newRow("company") << false << QStringLiteral("Netsis Hata : Netsis kullanıcı adı veya şifresi hatalı.")
+        QTest::newRow("company") << false
+                                 << QStringLiteral("Netsis Hata : Netsis kullanıcı adı veya şifresi hatalı.")
                                  << QStringLiteral("Netsis Uyari Mesajı: Şirket açılmamış.");
     }
     void kernelAndCompanyFailuresAreShown() {
@@ -258,8 +273,8 @@ private Q_SLOTS:
         if (!kernelYok)
             s.netsisPassword = QStringLiteral("yanlis");
         NetsisIslemleri islemler(kernelYok ? netsis::KernelFactory([]() -> std::unique_ptr<netsis::IKernel> {
-            throw db::DbError(QStringLiteral("kütüphane yok"));
-        })
+                                     throw db::DbError(QStringLiteral("kütüphane yok"));
+                                 })
                                            : f.kernelFactory(),
                                  s);
         SiparisAktarimi::Baglam b = f.baglam();
@@ -311,8 +326,9 @@ private Q_SLOTS:
         AktarimFixture f;
         QStringList nolar;
         for (int i = 0; i < 20; ++i)
-            nolar << QString::number(f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("ABC"), 1.0 + i, 10},
-                                                                           K{QStringLiteral("TST-2"), 1, 50}}));
+            nolar << QString::number(
+                f.siparisEkle(QStringLiteral("TDUZ"),
+                              {K{QStringLiteral("ABC"), 1.0 + i, 10}, K{QStringLiteral("TST-2"), 1, 50}}));
         const QString go = QDir(f.printFolder()).filePath(QStringLiteral("basla"));
         std::vector<std::unique_ptr<QProcess>> surecler;
         for (int i = 0; i < 2; ++i) {
@@ -334,10 +350,11 @@ private Q_SLOTS:
         }
         QCOMPARE(toplam, 20);
         QCOMPARE(sayi(f, QStringLiteral("SELECT COUNT(*) FROM TBLSIPAMAS")), 20);
-        QCOMPARE(sayi(f, QStringLiteral("SELECT COUNT(*) FROM tb_siparis s JOIN TBLSIPAMAS m ON m.FATIRS_NO = "
-                                        "s.entegre_no AND m.ACIKLAMA = CAST(s.siparis_no AS TEXT) WHERE "
-                                        "s.onaylanmis = 'E'")),
-                 20);
+        QCOMPARE(
+            sayi(f, QStringLiteral("SELECT COUNT(*) FROM tb_siparis s JOIN TBLSIPAMAS m ON m.FATIRS_NO = "
+                                   "s.entegre_no AND m.ACIKLAMA = CAST(s.siparis_no AS TEXT) WHERE "
+                                   "s.onaylanmis = 'E'")),
+            20);
     }
 };
 

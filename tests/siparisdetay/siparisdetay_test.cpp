@@ -10,10 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -86,11 +86,13 @@ private Q_SLOTS:
     void lineDeleteAndChangeRecalculateTotals() {
         AktarimFixture f;
         f.props.SiparisDegisim = true;
-        const int no = f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("TST-1"), 3, 33.35, {10}, 20},
-                                                              K{QStringLiteral("TST-2"), 2, 50, {0, 0, 0, 0.5}, 10},
-                                                              K{QStringLiteral("ABC"), 7, 10.15, {}, 20}});
+        const int no =
+            f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("TST-1"), 3, 33.35, {10}, 20},
+                                                   K{QStringLiteral("TST-2"), 2, 50, {0, 0, 0, 0.5}, 10},
+                                                   K{QStringLiteral("ABC"), 7, 10.15, {}, 20}});
         f.db().execute(
-            QStringLiteral("UPDATE tb_siparis SET genel_isk1o = 10, genel_isk2o = 5 WHERE siparis_no = %1").arg(no));
+            QStringLiteral("UPDATE tb_siparis SET genel_isk1o = 10, genel_isk2o = 5 WHERE siparis_no = %1")
+                .arg(no));
         SiparisDetayBaglami b = detayBaglami(f);
         b.dialogCalistir = [](QDialog& d) {
             d.findChild<QSpinBox*>(QStringLiteral("numMiktar"))->setValue(4);
@@ -135,14 +137,16 @@ private Q_SLOTS:
         QCOMPARE(toplam(f, no, "genel_toplam"), 182.40);
         QCOMPARE(f.scalar(QStringLiteral("SELECT netfiyat FROM tb_siparisdetay WHERE stok_kodu = 'TST-1'")),
                  QVariant(26.68));
-        QCOMPARE(frm.findChild<QLineEdit*>(QStringLiteral("numGenelToplam"))->text(), QStringLiteral("182,40"));
+        QCOMPARE(frm.findChild<QLineEdit*>(QStringLiteral("numGenelToplam"))->text(),
+                 QStringLiteral("182,40"));
     }
 
     void orderDeleteAndAccountingApproval() {
         AktarimFixture f;
         const int no = f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("ABC"), 1, 10}});
         const int aktarilmis = f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("ABC"), 1, 10}});
-        f.db().execute(QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = %1").arg(aktarilmis));
+        f.db().execute(
+            QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = %1").arg(aktarilmis));
         f.props.MuhasebeOnay = true;
         for (int s : {no, aktarilmis}) {
             TFrmSiparisDetay frm(detayBaglami(f));
@@ -159,8 +163,9 @@ private Q_SLOTS:
         QCOMPARE(f.siparisAlani(no, QStringLiteral("onaylanmis")).toString(), QStringLiteral("S"));
         QCOMPARE(f.siparisAlani(aktarilmis, QStringLiteral("onaylanmis")).toString(), QStringLiteral("E"));
         QCOMPARE(f.mesajlar.questions.count(QStringLiteral("Sipariş Silinecek Eminmisiniz")), 2);
-        QCOMPARE(f.mesajlar.texts(), QStringList{QStringLiteral(
-                                         "Sipariş beklemede değil; aktarılmış ya da silinmiş bir sipariş silinemez.")});
+        QCOMPARE(f.mesajlar.texts(),
+                 QStringList{QStringLiteral(
+                     "Sipariş beklemede değil; aktarılmış ya da silinmiş bir sipariş silinemez.")});
     }
 
     // A typed number must be empty or 15 characters: 14 stops silently.
@@ -181,7 +186,8 @@ private Q_SLOTS:
         frm.FormShow();
         frm.findChild<QLineEdit*>(QStringLiteral("edtSiparisNo"))->setText(numara);
         frm.findChild<QDateEdit*>(QStringLiteral("dtSipTarih"))->setDate(QDate(2026, 3, 2));
-        frm.findChild<QTextEdit*>(QStringLiteral("edtCevap"))->setPlainText(QStringLiteral("Yarın sevk edilir."));
+        frm.findChild<QTextEdit*>(QStringLiteral("edtCevap"))
+            ->setPlainText(QStringLiteral("Yarın sevk edilir."));
         frm.findChild<QCheckBox*>(QStringLiteral("chkBasim"))->setChecked(true);
         f.mesajlar.answer(true);
         frm.findChild<QPushButton*>(QStringLiteral("actTicari"))->click();
@@ -191,14 +197,17 @@ private Q_SLOTS:
             QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM TBLSIPAMAS")).toInt(), 0);
             return;
         }
-        QCOMPARE(f.mesajlar.texts(), QStringList{QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı...")});
+        QCOMPARE(f.mesajlar.texts(),
+                 QStringList{QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı...")});
         const QString belge = f.siparisAlani(no, QStringLiteral("entegre_no")).toString();
         QCOMPARE(belge.size(), 15);
         if (!numara.isEmpty())
             QCOMPARE(belge, numara);
-        QCOMPARE(f.scalar(QStringLiteral("SELECT date(TARIH) FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belge)),
-                 QVariant(QStringLiteral("2026-03-02")));
-        QCOMPARE(f.siparisAlani(no, QStringLiteral("siparis_yanit")).toString(), QStringLiteral("Yarın sevk edilir."));
+        QCOMPARE(
+            f.scalar(QStringLiteral("SELECT date(TARIH) FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'").arg(belge)),
+            QVariant(QStringLiteral("2026-03-02")));
+        QCOMPARE(f.siparisAlani(no, QStringLiteral("siparis_yanit")).toString(),
+                 QStringLiteral("Yarın sevk edilir."));
         QVERIFY(QFile::exists(QDir(f.printFolder()).filePath(QStringLiteral("6_%1_TDUZ.pdf").arg(belge))));
         QCOMPARE(frm.result(), int(QDialog::Accepted));
     }
@@ -226,7 +235,8 @@ private Q_SLOTS:
         TFrmSiparisDetay frm(detayBaglami(f));
         frm.SiparisNo = no;
         frm.FormShow();
-        f.db().execute(QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = %1").arg(no));
+        f.db().execute(
+            QStringLiteral("UPDATE tb_siparis SET onaylanmis = 'E' WHERE siparis_no = %1").arg(no));
         f.mesajlar.answer(true);
         frm.actTicariExecute();
         QCOMPARE(f.mesajlar.texts(),

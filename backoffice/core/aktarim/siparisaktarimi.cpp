@@ -54,7 +54,8 @@ private:
 
 // A text for the ERP's own SQL (its query object takes no parameters).
 QString sqlMetni(const QString& s) {
-    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
 }
 
 QString alan(const db::Query& q, const char* ad) {
@@ -137,7 +138,8 @@ void SiparisAktarimi::isaretle(int siparisNo, const QString& belgeNo, const QStr
     if (talep.execute() != 1) {
         // Another run marked the order after our claim lapsed: say so, the
         // ERP order just saved is one too many.
-        db::Query q(*m_b.dbSirket, QStringLiteral("select entegre_no from tb_siparis where siparis_no=:siparis_no"));
+        db::Query q(*m_b.dbSirket,
+                    QStringLiteral("select entegre_no from tb_siparis where siparis_no=:siparis_no"));
         q.setParam(QStringLiteral("siparis_no"), ParamType::Integer, siparisNo);
         q.open();
         throw db::DbError(QStringLiteral("%1 numaralı sipariş başka bir kullanıcı tarafından %2 numarasıyla "
@@ -230,8 +232,9 @@ SiparisAktarimi::Sonuc SiparisAktarimi::aktar(const Istek& istek) {
                 h->setExtra(8, notu.mid(0, 100));
                 h->setExtra(9, notu.mid(100, 100));
                 h->setExtra(10, notu.mid(200, 100));
-                h->setExtra(11, alan(baslik, "plasiyermi") == QLatin1String("E") ? alan(baslik, "plasiyer_kodu")
-                                                                                  : alan(baslik, "kayit_carikodu"));
+                h->setExtra(11, alan(baslik, "plasiyermi") == QLatin1String("E")
+                                    ? alan(baslik, "plasiyer_kodu")
+                                    : alan(baslik, "kayit_carikodu"));
                 if (baslik.fieldByName(QStringLiteral("ISNAKLIYE")).asBoolean()) {
                     h->setExtra(14, QStringLiteral("NAKLİYE YAZILACAK"));
                     h->setFreightAmount(baslik.fieldByName(QStringLiteral("NAKLIYE_TUTAR")).asFloat());

@@ -53,20 +53,20 @@ public:
     // One order to transfer.
     struct Istek {
         int siparisNo = 0;
-        bool kilitliyiAtla = true;  // the queue skips locked orders
-        QString belgeNo;            // the ERP number; empty: see numaraAl
-        bool numaraAl = true;       // empty belgeNo: take the next number of `seri`
+        bool kilitliyiAtla = true; // the queue skips locked orders
+        QString belgeNo;           // the ERP number; empty: see numaraAl
+        bool numaraAl = true;      // empty belgeNo: take the next number of `seri`
         QString seri;
-        QDate tarih;                // the document's dates; invalid: today
+        QDate tarih;                         // the document's dates; invalid: today
         std::optional<QString> plasiyerKodu; // chosen representative (order detail)
-        QString cevap;              // the answer to the customer (siparis_yanit)
-        bool bas = true;            // print the ERP order
-        std::function<void()> isaretlendi; // after the mark, before the print
+        QString cevap;                       // the answer to the customer (siparis_yanit)
+        bool bas = true;                     // print the ERP order
+        std::function<void()> isaretlendi;   // after the mark, before the print
     };
     enum class Sonuc {
-        Aktarildi,    // a new ERP order was saved and the order marked
-        Isaretlendi,  // an ERP order for it existed already: the order was marked with it
-        Atlandi       // locked, no longer waiting, or being transferred by someone else
+        Aktarildi,   // a new ERP order was saved and the order marked
+        Isaretlendi, // an ERP order for it existed already: the order was marked with it
+        Atlandi      // locked, no longer waiting, or being transferred by someone else
     };
 
     explicit SiparisAktarimi(Baglam baglam);

@@ -18,11 +18,11 @@ struct KalemGirdisi {
 };
 
 struct KalemTutari {
-    money::Decimal netFiyat;   // gross price after the six line discounts (unrounded)
-    money::Decimal tutar;      // quantity x gross price
-    money::Decimal satirNet;   // after the line discounts
-    money::Decimal iskontolu;  // after the line and the order's general discounts
-    money::Decimal kdv;        // VAT of `iskontolu`
+    money::Decimal netFiyat;  // gross price after the six line discounts (unrounded)
+    money::Decimal tutar;     // quantity x gross price
+    money::Decimal satirNet;  // after the line discounts
+    money::Decimal iskontolu; // after the line and the order's general discounts
+    money::Decimal kdv;       // VAT of `iskontolu`
 };
 
 // g: the factor of the order's three general discounts,

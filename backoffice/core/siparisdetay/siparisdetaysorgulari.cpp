@@ -32,9 +32,10 @@ CariBakiye cariBakiye(db::Database& db, const QString& cariKod) {
 
 std::optional<double> karMarji(db::Database& db, int siparisNo) {
     db::Query q(db);
-    q.setSql(QStringList{QStringLiteral("select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam "
-                                        "from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no "),
-                         QStringLiteral("and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu")});
+    q.setSql(QStringList{
+        QStringLiteral("select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam "
+                       "from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no "),
+        QStringLiteral("and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu")});
     q.setParam(QStringLiteral("siparis_no"), ParamType::String, QString::number(siparisNo));
     q.open();
     if (q.isEmpty())

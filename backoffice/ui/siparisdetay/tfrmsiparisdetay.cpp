@@ -43,11 +43,11 @@ struct BaslikAlani {
     const char* baslik;
 };
 constexpr BaslikAlani kBaslik[] = {
-    {"siparis_no", "dbSiparisNo", "Sipariş No"},     {"cari_kodu", "edtCariKodu", "Cari Kodu"},
-    {"cari_isim", "dbCariIsim", "Cari İsim"},        {"tarih", "dbTarih", "Tarih"},
-    {"plasiyermi", "dbPlasiyermi", "Plasiyer mi"},   {"plasiyer_kodu", "dbPlasiyerKodu", "Plasiyer Kodu"},
-    {"siparis_not", "dbSiparisNot", "Sipariş Not"},  {"SEVKFIRMA", "dbSevkFirma", "Sevk Firma"},
-    {"SUBE_KODU", "dbSubeKodu", "Şube Kodu"},        {"DEPO_KODU", "dbDepoKodu", "Depo Kodu"}};
+    {"siparis_no", "dbSiparisNo", "Sipariş No"},    {"cari_kodu", "edtCariKodu", "Cari Kodu"},
+    {"cari_isim", "dbCariIsim", "Cari İsim"},       {"tarih", "dbTarih", "Tarih"},
+    {"plasiyermi", "dbPlasiyermi", "Plasiyer mi"},  {"plasiyer_kodu", "dbPlasiyerKodu", "Plasiyer Kodu"},
+    {"siparis_not", "dbSiparisNot", "Sipariş Not"}, {"SEVKFIRMA", "dbSevkFirma", "Sevk Firma"},
+    {"SUBE_KODU", "dbSubeKodu", "Şube Kodu"},       {"DEPO_KODU", "dbDepoKodu", "Depo Kodu"}};
 constexpr BaslikAlani kToplam[] = {{"brut_toplam", "numBrutToplam", "Brüt Toplam"},
                                    {"iskonto", "numIskonto", "İskonto"},
                                    {"aratoplam", "numAraToplam", "Ara Toplam"},
@@ -240,8 +240,9 @@ TFrmSiparisDetay::TFrmSiparisDetay(SiparisDetayBaglami baglam, QWidget* parent)
 }
 
 QString TFrmSiparisDetay::baslikAlani(const char* ad) const {
-    return m_qrySiparis.isOpen() && !m_qrySiparis.isEmpty() ? m_qrySiparis.fieldByName(QLatin1String(ad)).asString()
-                                                              : QString();
+    return m_qrySiparis.isOpen() && !m_qrySiparis.isEmpty()
+               ? m_qrySiparis.fieldByName(QLatin1String(ad)).asString()
+               : QString();
 }
 
 QString TFrmSiparisDetay::bakiyeCarisi() const {
@@ -264,7 +265,8 @@ void TFrmSiparisDetay::FormShow() {
         const int kod = r->columnIndex(QStringLiteral("PLASIYER_KODU"));
         const int aciklama = r->columnIndex(QStringLiteral("PLASIYER_ACIKLAMA"));
         for (int i = 0; i < r->rowCount(); ++i)
-            m_cmbPlasiyerKodu->addItem(r->at(i, kod).toString() + QStringLiteral(" - ") + r->at(i, aciklama).toString(),
+            m_cmbPlasiyerKodu->addItem(r->at(i, kod).toString() + QStringLiteral(" - ") +
+                                           r->at(i, aciklama).toString(),
                                        r->at(i, kod));
         m_lblPlasiyerKodu->show();
         m_cmbPlasiyerKodu->show();
@@ -283,14 +285,17 @@ void TFrmSiparisDetay::basligiGoster() {
     for (const BaslikAlani& a : kBaslik) {
         QString deger = baslikAlani(a.alan);
         if (qstrcmp(a.alan, "tarih") == 0 && !m_qrySiparis.isEmpty())
-            deger = m_qrySiparis.fieldByName(QStringLiteral("tarih")).asDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+            deger = m_qrySiparis.fieldByName(QStringLiteral("tarih"))
+                        .asDateTime()
+                        .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
         m_baslikAlanlari[i++]->setText(deger);
     }
     const int sevk = m_cmbSevkTipi->findData(baslikAlani("SEVKTIPI"));
     m_cmbSevkTipi->setCurrentIndex(sevk);
     i = 0;
     for (const BaslikAlani& a : kToplam) {
-        const double v = m_qrySiparis.isEmpty() ? 0.0 : m_qrySiparis.fieldByName(QLatin1String(a.alan)).asFloat();
+        const double v =
+            m_qrySiparis.isEmpty() ? 0.0 : m_qrySiparis.fieldByName(QLatin1String(a.alan)).asFloat();
         m_toplamlar[i++]->setText(tutarBicimi().format(v));
     }
 }
@@ -318,7 +323,9 @@ bool TFrmSiparisDetay::SiparisYukle() {
         basligiYukle();
         kalemleriYukle();
         if (!m_qrySiparisDetay.isEmpty()) {
-            fSubeKodu = m_qrySiparis.isEmpty() ? 0 : m_qrySiparis.fieldByName(QStringLiteral("SUBE_KODU")).asInteger();
+            fSubeKodu = m_qrySiparis.isEmpty()
+                            ? 0
+                            : m_qrySiparis.fieldByName(QStringLiteral("SUBE_KODU")).asInteger();
             finansHesapla();
         }
         return true;
@@ -388,8 +395,9 @@ void TFrmSiparisDetay::actSiparisSilExecute() {
     if (!OnayAl(QStringLiteral("Sipariş Silinecek Eminmisiniz")))
         return;
     if (!siparisdetay::siparisSil(*m_b.dbSirket, SiparisNo, m_b.user->KullaniciKodu))
-        UyariGoster(QStringLiteral("Sipariş beklemede değil; aktarılmış ya da silinmiş bir sipariş silinemez."),
-                    uyDikkat);
+        UyariGoster(
+            QStringLiteral("Sipariş beklemede değil; aktarılmış ya da silinmiş bir sipariş silinemez."),
+            uyDikkat);
     accept();
 }
 
