@@ -57,6 +57,7 @@ void seedVersion45(SeedContext& ctx);
 void seedVersion48(SeedContext& ctx);
 void seedVersion50(SeedContext& ctx);
 void seedVersion73(SeedContext& ctx);
+void seedVersion63(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -75,6 +76,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {48, seedVersion48},
         {50, seedVersion50},
         {73, seedVersion73},
+        {63, seedVersion63},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

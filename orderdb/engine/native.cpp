@@ -3,6 +3,7 @@
 #include "orderdb/procedures/sepet.h"
 #include "orderdb/procedures/siparis.h"
 #include "orderdb/procedures/yaslandirma.h"
+#include "orderdb/procedures/siparisdetaykalem.h"
 
 namespace orderdb {
 
@@ -13,6 +14,7 @@ void registerNativeProcedures(ProcedureRegistry& registry) {
     registerSepetProcedures(registry);
     registerSiparisProcedures(registry);
     registerYaslandirmaProcedures(registry);
+    registerSiparisDetayProcedures(registry);
 }
 
 } // namespace orderdb

@@ -1,0 +1,6 @@
+-- The sales representatives to choose from in the order detail.
+SELECT PLASIYER_KODU, MAX(ADI) AS PLASIYER_ACIKLAMA
+FROM tb_plasiyer
+WHERE KULLANICITIPI = 1 AND IFNULL(PLASIYER_KODU, '') <> ''
+GROUP BY PLASIYER_KODU
+ORDER BY PLASIYER_KODU;
