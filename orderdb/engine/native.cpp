@@ -1,4 +1,5 @@
 #include "orderdb/engine/procedures.h"
+#include "orderdb/procedures/cariekstre.h"
 #include "orderdb/procedures/katalogarama.h"
 #include "orderdb/procedures/sepet.h"
 #include "orderdb/procedures/siparis.h"
@@ -11,6 +12,7 @@ void registerNativeProcedures(ProcedureRegistry& registry) {
     registerKatalogProcedures(registry);
     registerSepetProcedures(registry);
     registerSiparisProcedures(registry);
+    registerCariEkstreProcedures(registry);
 }
 
 } // namespace orderdb

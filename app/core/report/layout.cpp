@@ -111,6 +111,16 @@ private:
         page().items.append(it);
     }
 
+    // A text whose part after a tab goes to the right edge of `rect`.
+    void splitLine(Band band, const QRectF& rect, const QString& text, Qt::Alignment align, bool bold,
+                   double size = 0) {
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            return addText(band, rect, text, align, bold, size);
+        addText(band, rect, text.left(tab), Qt::AlignLeft, bold, size);
+        addText(band, rect, text.mid(tab + 1), Qt::AlignRight, bold, size);
+    }
+
     void addLine(Band band, double y, double x = -1, double width = -1) {
         Item it;
         it.kind = Item::Line;
@@ -126,9 +136,8 @@ private:
             const bool title = i == 0;
             const double size = title ? m_r.fontSize * 1.5 : m_r.fontSize;
             const double h = size * kMmPerPoint * 1.7;
-            addText(Band::PageHeader, QRectF(m_left, m_y, m_width, h),
-                    resolve(m_r.pageHeader[i], {}, QString()), title ? Qt::AlignHCenter : Qt::AlignLeft,
-                    title, size);
+            splitLine(Band::PageHeader, QRectF(m_left, m_y, m_width, h), resolve(m_r.pageHeader[i], {}, QString()),
+                      title ? Qt::AlignHCenter : Qt::AlignLeft, title, size);
             m_y += h;
         }
         if (!m_r.pageHeader.isEmpty())
@@ -143,8 +152,8 @@ private:
         if (!m_r.pageFooter.isEmpty()) {
             const double top = m_doc.pageSize.height() - m_r.margins.bottom() - m_lineH;
             addLine(Band::PageFooter, top - 0.5);
-            addText(Band::PageFooter, QRectF(m_left, top, m_width, m_lineH),
-                    resolve(m_r.pageFooter, {}, QString()), Qt::AlignRight, false);
+            splitLine(Band::PageFooter, QRectF(m_left, top, m_width, m_lineH), resolve(m_r.pageFooter, {}, QString()),
+                      Qt::AlignRight, false);
         }
         // A group that goes on over the page break is named again on top.
         if (m_groupOpen)
@@ -184,8 +193,9 @@ private:
     // Caption left of the first summed column, the sums under their columns.
     void sumsLine(Band band, const QString& caption, const Sums& sums) {
         int first = -1;
+        const bool footers = band == Band::Summary;
         for (int c = 0; c < m_r.columns.size() && first < 0; ++c)
-            if (m_r.columns[c].sum)
+            if (m_r.columns[c].sum || (footers && !m_r.columns[c].footer.isEmpty()))
                 first = c;
         addLine(band, m_y, m_left, m_tableWidth);
         const double captionEnd = first < 0 ? m_left + m_width : m_x[first];
@@ -193,6 +203,12 @@ private:
             addText(band, QRectF(m_left + 0.8, m_y + 0.3, captionEnd - m_left - 1.6, m_lineH), caption,
                     Qt::AlignLeft, true);
         for (int c = 0; c < m_r.columns.size(); ++c) {
+            if (footers && !m_r.columns[c].footer.isEmpty()) {
+                QRectF rect = cell(c);
+                rect.translate(0, 0.3);
+                addText(band, rect, resolve(m_r.columns[c].footer, sums, QString()), m_r.columns[c].align, true);
+                continue;
+            }
             if (!m_r.columns[c].sum)
                 continue;
             QRectF rect = cell(c);
@@ -216,7 +232,7 @@ private:
     void summary() {
         bool anySum = false;
         for (const Column& c : m_r.columns)
-            anySum = anySum || c.sum;
+            anySum = anySum || c.sum || !c.footer.isEmpty();
         const double height = (anySum ? m_lineH + 1.6 : 0) + m_r.summaryLines.size() * m_lineH;
         if (height <= 0)
             return;
@@ -225,8 +241,8 @@ private:
         if (anySum)
             sumsLine(Band::Summary, resolve(m_r.summaryCaption, m_totalSums, QString()), m_totalSums);
         for (const QString& line : m_r.summaryLines) {
-            addText(Band::Summary, QRectF(m_left, m_y, m_width, m_lineH),
-                    resolve(line, m_totalSums, QString()), Qt::AlignLeft, false);
+            splitLine(Band::Summary, QRectF(m_left, m_y, m_width, m_lineH), resolve(line, m_totalSums, QString()),
+                      Qt::AlignLeft, false);
             m_y += m_lineH;
         }
     }

@@ -45,6 +45,7 @@ struct Column {
     Qt::Alignment align = Qt::AlignLeft;
     QString format;   // a grid display format; empty: the value as text
     bool sum = false; // summed in the group footers and the summary
+    QString footer;   // printed under the column in the summary instead of a sum (variables resolved)
 };
 
 struct Report {
@@ -54,6 +55,8 @@ struct Report {
     QString fontFamily = QStringLiteral("DejaVu Sans");
     double fontSize = 8; // points; the title is printed larger
 
+    // Lines of the page header, the summary and the page footer may hold a
+    // tab: the text before it is printed at the left edge, the rest at the right.
     QStringList pageHeader; // on every page; the first line is the title
     QList<Column> columns;  // the data band, with a caption row on every page
     QString groupField;     // empty: no groups; rows arrive sorted by it
