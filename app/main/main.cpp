@@ -29,6 +29,7 @@
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
 #include "catalogue/ui/resim/resimlistesi.h"
 #include "catalogue/ui/resim/tfrmresim.h"
+#include "finance/ui/finans/tfrmfinanssayfasi.h"
 #include "finance/ui/vade/tfrmvade.h"
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
@@ -119,6 +120,18 @@ int main(int argc, char** argv) {
         sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
         return sepetSayfasi;
     });
+    // The finance sheet: the account statement and the invoice detail; the
+    // other finance pages are placed on it by their features.
+    TfrmFinansSayfasi* finansSayfasi = nullptr;
+    sheets.set(QStringLiteral("tabFinans"), [&](TfrmListeMain& m) {
+        TfrmFinansSayfasi::Baglam b;
+        b.props = &props;
+        b.stiller = &gridStyles;
+        b.araclar.ayarlar = FinansAyarlari::oku();
+        b.islemSorgu = [&oturum, &m] { return oturum && oturum->IslemSorgu(m); };
+        finansSayfasi = new TfrmFinansSayfasi(m, std::move(b));
+        return finansSayfasi;
+    });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
                              [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); },
@@ -165,6 +178,10 @@ int main(int argc, char** argv) {
     MusteriSecimi musteriSecimi(std::move(musteriBaglam));
     session.musteriYukle = [&musteriSecimi](const QString& kod, int terminal) { musteriSecimi.MusteriYukle(kod, terminal); };
     musteriSecimi.installSteps();
+    if (finansSayfasi)
+        musteriSecimi.kancalar().CariHesapYazdir = [finansSayfasi](const QString& kod) {
+            finansSayfasi->cariHareket()->CariHareketYazdir(kod);
+        };
 
     // The basket sheet's hand-overs to the customer and the add-to-basket features.
     if (sepetSayfasi) {

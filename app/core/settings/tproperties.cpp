@@ -101,10 +101,6 @@ void TProperties::readInstallation() {
     MailKullanici = doc.value(posta, QStringLiteral("User")).value_or(QString());
     MailAlici = doc.value(posta, QStringLiteral("To")).value_or(QString());
     MailCaDosyasi = doc.value(posta, QStringLiteral("CA")).value_or(QString());
-    const QString finans = QStringLiteral("Finans");
-    EBelgeSunucu = doc.value(finans, QStringLiteral("EBelgeSunucu")).value_or(EBelgeSunucu);
-    KargoSunucu = doc.value(finans, QStringLiteral("KargoSunucu")).value_or(KargoSunucu);
-    KargoMusteriNo = doc.value(finans, QStringLiteral("KargoMusteriNo")).value_or(KargoMusteriNo);
     if (const auto mail = doc.value(s(kPostaBolumu), s(kPostaSifreAnahtari)))
         if (const auto plain = decipher(CipherPurpose::Credentials, FProgramKey, *mail))
             FEmailPass = Kodla6(*plain);

@@ -121,12 +121,6 @@ struct TPropertiesFields {
     bool IsCokluSube = false;       // IS_COKLUSUBE
     QString BankaMiCariMi;
     QString MusteriID = QStringLiteral("5");
-    // The e-document web server and the cargo carrier's tracking site with the
-    // distributor's customer number there (installation, [Finans] EBelgeSunucu,
-    // KargoSunucu, KargoMusteriNo).
-    QString EBelgeSunucu = QStringLiteral("https://ebelge.velmora.com.tr");
-    QString KargoSunucu = QStringLiteral("https://kargotakip.ornekkargo.com.tr");
-    QString KargoMusteriNo = QStringLiteral("417263");
     bool PuanUygulamasi = false; // PUAN_AKTIF
     bool PuanDeger = false;      // PUAN_URUN
     bool SanalPosYeni = false;
