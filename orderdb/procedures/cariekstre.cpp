@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
+#include <algorithm>
 #include <map>
 #include <sqlite3.h>
 

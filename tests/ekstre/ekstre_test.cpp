@@ -15,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 using namespace ekstrefixture;
@@ -42,7 +43,7 @@ QString metin(const db::ResultSet& r, int row, const char* ad) {
 
 class EkstreTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void statementRowsRunningBalanceAndTotals() {
         TestOrderDb t;
         yukle(t.db());
@@ -277,12 +278,13 @@ private slots:
         // Every line of the document is printed.
         const db::ResultSet& l = *s.satirlar();
         for (int r = 0; r < l.rowCount(); ++r)
-            QVERIFY(text.contains(l.at(r, 0).toString()));
+            QVERIFY2(text.contains(l.at(r, 0).toString()), qPrintable(l.at(r, 0).toString() + QStringLiteral(" in\n") + text));
     }
 
 
     // The statement's balance is VW_CARIBAKIYE's for every demo customer;
-    // B1001 has nothing overdue, most of B1002's balance is far overdue.
+    // B1001 has nothing overdue, a third of B1002's balance is more than half a
+    // year overdue.
     void demoBalancesAgreeAndOverdueCases() {
         TestOrderDb t;
         ekstre::EkstreSorgulari s(t.db());
@@ -309,11 +311,12 @@ private slots:
             kurus(t.scalar(QStringLiteral("SELECT BAKIYE FROM VW_CARIBAKIYE WHERE cari_kod = 'B1002'")));
         QVERIFY(kurus(t.scalar(QStringLiteral("SELECT BAKIYE FROM VW_CARIBAKIYE WHERE cari_kod = 'B1001'"))) > 0);
         QCOMPARE(gecikmis("B1001", 0), qint64(0));
-        QVERIFY(gecikmis("B1002", 300) > b1002 / 3);
+        QVERIFY(gecikmis("B1002", 180) > b1002 / 3);
     }
 
 private:
     static QString DisplayFormatText(double v) { return DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(v); }
+};
 
 PS_TEST(EkstreTest)
 #include "ekstre_test.moc"

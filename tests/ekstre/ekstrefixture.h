@@ -30,7 +30,7 @@ inline void hareket(db::Database& d, const QDate& tarih, const QDate& vade, cons
                {QStringLiteral("V"), db::ParamType::DateTime, db::ParamDir::Input, QDateTime(vade, QTime(0, 0))},
                {QStringLiteral("B"), db::ParamType::String, db::ParamDir::Input, belge},
                {QStringLiteral("H"), db::ParamType::String, db::ParamDir::Input, tur},
-               {QStringLiteral("A"), db::ParamType::String, db::ParamDir::Input, tur + QStringLiteral(" ") + belge},
+               {QStringLiteral("A"), db::ParamType::String, db::ParamDir::Input, QString(tur + QStringLiteral(" ") + belge)},
                {QStringLiteral("BO"), db::ParamType::Float, db::ParamDir::Input, borc},
                {QStringLiteral("AL"), db::ParamType::Float, db::ParamDir::Input, alacak}});
 }

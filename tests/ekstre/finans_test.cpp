@@ -96,7 +96,7 @@ QString tutar(double v) { return DisplayFormat(QStringLiteral(",0.00;-,0.00")).f
 
 class FinansTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void passwordGate_data() {
         QTest::addColumn<bool>("plasiyer");
         QTest::addColumn<bool>("sifreli");
@@ -134,7 +134,7 @@ private slots:
 
     void statementShowsTotalsAndBalanceSide() {
         FinansFrame f(true);
-        QTest::mouseClick(f.w<QPushButton>("btnCariHesap"), Qt::LeftButton);
+        f.w<QPushButton>("btnCariHesap")->click();
         QCOMPARE(f.ekstre()->grid()->rowCount(), 8);
         QCOMPARE(kurus(f.w<TutarKutusu>("numBorcToplami")->value()), qint64(115070));
         QCOMPARE(kurus(f.w<TutarKutusu>("numAlacakToplami")->value()), qint64(95070));
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(!f.w<QWidget>("pnlAylikCari")->isVisibleTo(f.finans));
         // Another customer without movements empties grid and totals.
         f.user.CariKodu = kBosCari;
-        QTest::mouseClick(f.w<QPushButton>("btnCariHesap"), Qt::LeftButton);
+        f.w<QPushButton>("btnCariHesap")->click();
         QCOMPARE(f.ekstre()->grid()->rowCount(), 0);
         QCOMPARE(f.w<TutarKutusu>("numBorcToplami")->value(), 0.0);
         QCOMPARE(f.w<TutarKutusu>("numBakiye")->value(), 0.0);
@@ -153,30 +153,30 @@ private slots:
     void monthlyTableWhenTheSettingIsOn() {
         FinansFrame f(true);
         f.props.AylikBorcGoster = true;
-        QTest::mouseClick(f.w<QPushButton>("btnCariHesap"), Qt::LeftButton);
+        f.w<QPushButton>("btnCariHesap")->click();
         QVERIFY(f.w<QWidget>("pnlAylikCari")->isVisibleTo(f.finans));
         QCOMPARE(f.ekstre()->aylikGrid()->rowCount(), 3);
     }
 
     void printingWithAndWithoutRows() {
         FinansFrame f(true);
-        QTest::mouseClick(f.w<QPushButton>("btnCariPrint"), Qt::LeftButton);
+        f.w<QPushButton>("btnCariPrint")->click();
         QCOMPARE(f.raporlar.size(), 1);
         const report::Page& p = f.raporlar[0].pages.last();
         QVERIFY(p.lines(report::Band::Summary).contains(QStringLiteral("Toplam|1.150,70|950,70|200,00")));
         QVERIFY(f.raporlar[0].pages[0].lines(report::Band::PageHeader).contains(
             QStringLiteral("Sayın     : ŞİŞLİ ÇAĞDAŞ OTO YEDEK PARÇA")));
-        QTest::mouseClick(f.w<QPushButton>("btnOncekiSene"), Qt::LeftButton);
+        f.w<QPushButton>("btnOncekiSene")->click();
         QCOMPARE(f.raporlar.size(), 2);
         QVERIFY(f.raporlar[1].pages.last().lines(report::Band::Summary).contains(
             QStringLiteral("Toplam|1.200,10|400,05|800,05")));
 
         // A print with an empty result shows nothing.
         f.user.CariKodu = kBosCari;
-        QTest::mouseClick(f.w<QPushButton>("btnCariPrint"), Qt::LeftButton);
+        f.w<QPushButton>("btnCariPrint")->click();
         QCOMPARE(f.raporlar.size(), 2);
         QVERIFY(f.msg.messages.isEmpty());
-        QTest::mouseClick(f.w<QPushButton>("btnOncekiSene"), Qt::LeftButton);
+        f.w<QPushButton>("btnOncekiSene")->click();
         QCOMPARE(f.raporlar.size(), 2);
         QCOMPARE(f.msg.texts(), QStringList{QStringLiteral("Önceki seneden cari hareketi bulunmamaktadır.")});
         QCOMPARE(f.msg.messages[0].kind, int(uyOlumlu));
@@ -200,7 +200,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, sonuc);
         FinansFrame f(true);
-        QTest::mouseClick(f.w<QPushButton>("btnCariHesap"), Qt::LeftButton);
+        f.w<QPushButton>("btnCariHesap")->click();
         f.ekstre()->grdCarihareketViewCellDblClick(row, field);
         QCOMPARE(f.adresler.size() + f.detaylar.size(), sonuc.isEmpty() ? 0 : 1);
         if (sonuc == QLatin1String("ebelge")) {
@@ -222,7 +222,7 @@ private slots:
     void cargoAddressOfAnotherSchemeIsNotOpened() {
         FinansFrame f(true);
         f.t.db().execute(QStringLiteral("UPDATE TB_AYARLAR SET KARGOTAKIP_ADRES = 'file:///etc'"));
-        QTest::mouseClick(f.w<QPushButton>("btnCariHesap"), Qt::LeftButton);
+        f.w<QPushButton>("btnCariHesap")->click();
         f.ekstre()->grdCarihareketViewCellDblClick(1, QStringLiteral("KARGO"));
         QVERIFY(f.adresler.isEmpty());
     }

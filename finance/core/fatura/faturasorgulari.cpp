@@ -4,6 +4,7 @@
 #include "app/core/grid/displayformat.h"
 
 #include <cmath>
+#include <memory>
 
 namespace fatura {
 
@@ -141,15 +142,15 @@ report::Report faturaRaporu(const db::DataSet& f, const QString& firmaUnvan, con
                     QStringLiteral("[ADRES1]\tCari Kod : [CARI_KOD]"),
                     QStringLiteral("[ILCE] / [IL]")};
     const QString fmt = QString::fromLatin1(kTutar);
-    r.columns = {{QStringLiteral("Stok Kodu"), QStringLiteral("STOK_KODU"), 28},
-                 {QStringLiteral("Miktar"), QStringLiteral("STHAR_GCMIK"), 13, Qt::AlignRight, QStringLiteral(",0.;-,0.")},
-                 {QStringLiteral("Stok Adı"), QStringLiteral("STOK_ADI"), 51},
-                 {QStringLiteral("İsk.1"), QStringLiteral("ISK1"), 11, Qt::AlignRight, fmt},
-                 {QStringLiteral("İsk.2"), QStringLiteral("STHAR_SATISK2"), 11, Qt::AlignRight, fmt},
-                 {QStringLiteral("İsk.3"), QStringLiteral("STRA_SATISK3"), 11, Qt::AlignRight, fmt},
-                 {QStringLiteral("İsk.4"), QStringLiteral("STRA_SATISK4"), 11, Qt::AlignRight, fmt},
-                 {QStringLiteral("Brüt Fiyat"), QStringLiteral("STHAR_BF"), 23, Qt::AlignRight, fmt},
-                 {QStringLiteral("Brüt Tutar"), QStringLiteral("BRUT_TUTAR"), 27, Qt::AlignRight, fmt}};
+    r.columns = {{QStringLiteral("Stok Kodu"), QStringLiteral("STOK_KODU"), 36},
+                 {QStringLiteral("Miktar"), QStringLiteral("STHAR_GCMIK"), 11, Qt::AlignRight, QStringLiteral(",0.;-,0.")},
+                 {QStringLiteral("Stok Adı"), QStringLiteral("STOK_ADI"), 47},
+                 {QStringLiteral("İsk.1"), QStringLiteral("ISK1"), 10, Qt::AlignRight, fmt},
+                 {QStringLiteral("İsk.2"), QStringLiteral("STHAR_SATISK2"), 10, Qt::AlignRight, fmt},
+                 {QStringLiteral("İsk.3"), QStringLiteral("STRA_SATISK3"), 10, Qt::AlignRight, fmt},
+                 {QStringLiteral("İsk.4"), QStringLiteral("STRA_SATISK4"), 10, Qt::AlignRight, fmt},
+                 {QStringLiteral("Brüt Fiyat"), QStringLiteral("STHAR_BF"), 24, Qt::AlignRight, fmt},
+                 {QStringLiteral("Brüt Tutar"), QStringLiteral("BRUT_TUTAR"), 28, Qt::AlignRight, fmt}};
     r.summaryLines = {
         QStringLiteral("\tBRÜT TOPLAM :   ") + t("BRUTTUTAR"),
         QStringLiteral("\tSATIR İSKONTO :   ") + t("SAT_ISKT"),
