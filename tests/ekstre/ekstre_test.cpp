@@ -174,7 +174,7 @@ private Q_SLOTS:
         for (const QString& beklenen :
              {QStringLiteral("VELMORA OTOMOTİV"), QStringLiteral(R"(Sayın\s+:\s+ŞİŞLİ ÇAĞDAŞ OTO YEDEK PARÇA)"),
               QStringLiteral("ŞİŞLİ / İSTANBUL"), QStringLiteral(R"(Tel\s+:\s+0212 555 1234)"),
-              QStringLiteral(R"(Devir\s+\S+\s+800,05\s+0,00\s+800,05)"), QStringLiteral(R"(250,35\s+0,00\s+1\.050,40)"),
+              QStringLiteral(R"(Devir\s+\S+\s+800,05\s+800,05)"), QStringLiteral(R"(250,35\s+1\.050,40)"),
               QStringLiteral(R"(Sayfa 1 / 1)")})
             QVERIFY2(text.contains(QRegularExpression(beklenen)), qPrintable(beklenen + QStringLiteral(" in\n") + text));
         // The totals line under the amount columns: debit, credit, balance.

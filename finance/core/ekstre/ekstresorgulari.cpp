@@ -39,12 +39,14 @@ report::Report ekstreRaporu(const EkstreBasligi& b) {
                     QStringLiteral("Adres    : [CariAdres]"),
                     QStringLiteral("               [CariILCE] / [CariIL]")};
     const QString f = QString::fromLatin1(kTutar);
+    // A debit or credit of zero is left blank on paper; the balance always shows.
+    const QString bosSifir = f + QStringLiteral("; ");
     r.columns = {{QStringLiteral("Tarih"), QStringLiteral("tarih"), 19},
                  {QStringLiteral("Fiş No"), QStringLiteral("BELGE_NO"), 30},
-                 {QStringLiteral("Açıklama"), QStringLiteral("aciklama"), 45},
-                 {QStringLiteral("Vade Tarihi"), QStringLiteral("VADE_TARIHI"), 19},
-                 {QStringLiteral("Borç"), QStringLiteral("BORC"), 24, Qt::AlignRight, f},
-                 {QStringLiteral("Alacak"), QStringLiteral("ALACAK"), 24, Qt::AlignRight, f},
+                 {QStringLiteral("Açıklama"), QStringLiteral("aciklama"), 42},
+                 {QStringLiteral("Vade Tarihi"), QStringLiteral("VADE_TARIHI"), 22},
+                 {QStringLiteral("Borç"), QStringLiteral("BORC"), 24, Qt::AlignRight, bosSifir},
+                 {QStringLiteral("Alacak"), QStringLiteral("ALACAK"), 24, Qt::AlignRight, bosSifir},
                  {QStringLiteral("Bakiye"), QStringLiteral("BAKIYE"), 25, Qt::AlignRight, f}};
     r.columns[4].footer = QStringLiteral("[ToplamBorc]");
     r.columns[5].footer = QStringLiteral("[ToplamAlacak]");

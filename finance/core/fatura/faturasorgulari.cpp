@@ -143,8 +143,8 @@ report::Report faturaRaporu(const db::DataSet& f, const QString& firmaUnvan, con
                     QStringLiteral("[ILCE] / [IL]")};
     const QString fmt = QString::fromLatin1(kTutar);
     r.columns = {{QStringLiteral("Stok Kodu"), QStringLiteral("STOK_KODU"), 36},
-                 {QStringLiteral("Miktar"), QStringLiteral("STHAR_GCMIK"), 11, Qt::AlignRight, QStringLiteral(",0.;-,0.")},
-                 {QStringLiteral("Stok Adı"), QStringLiteral("STOK_ADI"), 47},
+                 {QStringLiteral("Miktar"), QStringLiteral("STHAR_GCMIK"), 14, Qt::AlignRight, QStringLiteral(",0.;-,0.")},
+                 {QStringLiteral("Stok Adı"), QStringLiteral("STOK_ADI"), 44},
                  {QStringLiteral("İsk.1"), QStringLiteral("ISK1"), 10, Qt::AlignRight, fmt},
                  {QStringLiteral("İsk.2"), QStringLiteral("STHAR_SATISK2"), 10, Qt::AlignRight, fmt},
                  {QStringLiteral("İsk.3"), QStringLiteral("STRA_SATISK3"), 10, Qt::AlignRight, fmt},
