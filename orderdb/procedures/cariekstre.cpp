@@ -1,6 +1,9 @@
 #include "orderdb/procedures/cariekstre.h"
 
+#include "app/core/db/dberror.h"
+#include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/procedures.h"
+#include "orderdb/engine/sqlitevalues.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -8,6 +11,7 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <sqlite3.h>
 
 namespace orderdb {
@@ -91,18 +95,12 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
     const QString kargoTaban = ayar.rowCount() ? ayar.at(0, 0).toString() : QString();
     const QString kargoMusteri = ayar.rowCount() ? ayar.at(0, 1).toString() : QString();
 
-    const db::ResultSet r = call.query(
-        QStringLiteral(
-            "SELECT h.TARIH, IFNULL(h.BELGE_NO, ''), IFNULL(h.ACIKLAMA, ''), "
-            "IFNULL(h.PLASIYER_KODU, IFNULL(c.PLASIYER_KODU, '')), h.VADE_TARIHI, h.BORC, h.ALACAK, "
-            "IFNULL(h.HAREKET_TURU, ''), e.UUID, e.TIP, IFNULL(k.ACIK2, '') "
-            "FROM TBLCAHAR h LEFT JOIN tb_carisabit c ON c.CARI_KOD = h.CARI_KOD "
-            "LEFT JOIN TB_EBELGE e ON e.BELGE_NO = h.BELGE_NO AND e.CARI_KOD = h.CARI_KOD "
-            "LEFT JOIN TBLFATUEK k ON k.FKOD = '1' AND k.FATIRSNO = h.BELGE_NO AND k.CKOD = h.CARI_KOD "
-            "WHERE h.CARI_KOD = :CARI AND h.TARIH >= :BAS AND h.TARIH < :SON ORDER BY h.TARIH, h.INCKEYNO"),
-        {param("CARI", cari), param("BAS", bas), param("SON", son)});
+    const db::ResultSet plasiyer = call.query(
+        QStringLiteral("SELECT IFNULL(PLASIYER_KODU, '') FROM tb_carisabit WHERE CARI_KOD = :CARI"),
+        {param("CARI", cari)});
+    const QString cariPlasiyer = plasiyer.rowCount() ? plasiyer.at(0, 0).toString() : QString();
 
-    e.rows.reserveRows(r.rowCount() + 1);
+    e.rows.reserveRows(4096);
     qint64 bakiye = 0;
     if (devirBakiye != 0) {
         const qint64 b = devirBakiye > 0 ? devirBakiye : 0;
@@ -113,24 +111,64 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
         e.rows.appendRow({bas, QString(), QStringLiteral("Devir"), QString(), bas, tutar(b), tutar(a), tutar(bakiye),
                           QString(), QString(), QString(), QString(), QString(), QStringLiteral("A")});
     }
-    for (int i = 0; i < r.rowCount(); ++i) {
-        const qint64 b = kurus(r.at(i, 5));
-        const qint64 a = kurus(r.at(i, 6));
+
+    // The year's movements straight from SQLite: a long statement is read
+    // once, without an intermediate result.
+    static const char kSql[] =
+        "SELECT h.TARIH, IFNULL(h.BELGE_NO, ''), IFNULL(h.ACIKLAMA, ''), h.PLASIYER_KODU, h.VADE_TARIHI, "
+        "CAST(ROUND(h.BORC * 100) AS INTEGER), CAST(ROUND(h.ALACAK * 100) AS INTEGER), IFNULL(h.HAREKET_TURU, ''), e.UUID, e.TIP, "
+        "IFNULL(k.ACIK2, '') "
+        "FROM TBLCAHAR h "
+        "LEFT JOIN TB_EBELGE e ON e.BELGE_NO = h.BELGE_NO AND e.CARI_KOD = h.CARI_KOD "
+        "LEFT JOIN TBLFATUEK k ON k.FKOD = '1' AND k.FATIRSNO = h.BELGE_NO AND k.CKOD = h.CARI_KOD "
+        "WHERE h.CARI_KOD = ?1 AND h.TARIH >= ?2 AND h.TARIH < ?3 ORDER BY h.TARIH, h.INCKEYNO";
+    sqlite3* db = call.engine().handle();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, kSql, -1, &st, nullptr) != SQLITE_OK)
+        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> kapat(st, sqlite3_finalize);
+    const QByteArray basText = dateTimeToText(bas).toUtf8(), sonText = dateTimeToText(son).toUtf8();
+    sqlite3_bind_text16(st, 1, cari.utf16(), int(cari.size() * 2), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, basText.constData(), int(basText.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, sonText.constData(), int(sonText.size()), SQLITE_TRANSIENT);
+
+    const auto metin = [st](int c) {
+        const void* p = sqlite3_column_text16(st, c);
+        return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(st, c) / 2) : QString();
+    };
+    // Consecutive movements share their dates: each text is read into a date once.
+    QByteArray sonTarihMetni[2];
+    QVariant sonTarih[2];
+    const auto tarih = [&](int c, int slot) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        const QByteArray t = QByteArray::fromRawData(p ? p : "", p ? sqlite3_column_bytes(st, c) : 0);
+        if (t != sonTarihMetni[slot]) {
+            sonTarihMetni[slot] = QByteArray(t.constData(), t.size());
+            sonTarih[slot] = t.isEmpty() ? QVariant() : QVariant(textToDateTime(QString::fromLatin1(t)));
+        }
+        return sonTarih[slot];
+    };
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const qint64 b = sqlite3_column_int64(st, 5);
+        const qint64 a = sqlite3_column_int64(st, 6);
         e.borc += b;
         e.alacak += a;
         bakiye += b - a;
-        const QString tur = ekranTuru(r.at(i, 7).toString());
-        const bool fatura = tur == QLatin1String("B");
-        const QString belge = r.at(i, 1).toString();
-        const bool ebelge = !r.at(i, 8).isNull() && !r.at(i, 8).toString().isEmpty();
-        const QString kargo = fatura && !r.at(i, 10).toString().trimmed().isEmpty()
-                                  ? kargoAdresi(kargoTaban, kargoMusteri, belge)
-                                  : QString();
-        e.rows.appendRow({r.at(i, 0), belge, r.at(i, 2), r.at(i, 3), r.at(i, 4), tutar(b), tutar(a), tutar(bakiye),
-                          ebelge ? QStringLiteral("Getir") : QString(), kargo.isEmpty() ? QString() : QStringLiteral("Getir"),
-                          ebelge ? r.at(i, 8) : QVariant(QString()), ebelge ? r.at(i, 9) : QVariant(QString()), kargo,
-                          tur});
+        const QString tur = ekranTuru(metin(7));
+        const QString belge = metin(1);
+        const bool ebelge = sqlite3_column_type(st, 8) != SQLITE_NULL && sqlite3_column_bytes(st, 8) > 0;
+        QString kargo;
+        if (tur == QLatin1String("B") && sqlite3_column_bytes(st, 10) > 0 && !metin(10).trimmed().isEmpty())
+            kargo = kargoAdresi(kargoTaban, kargoMusteri, belge);
+        const QString pls = sqlite3_column_type(st, 3) == SQLITE_NULL ? cariPlasiyer : metin(3);
+        e.rows.appendRow({tarih(0, 0), belge, metin(2), pls, tarih(4, 1), tutar(b), tutar(a), tutar(bakiye),
+                          ebelge ? QStringLiteral("Getir") : QString(),
+                          kargo.isEmpty() ? QString() : QStringLiteral("Getir"), ebelge ? metin(8) : QString(),
+                          ebelge ? metin(9) : QString(), kargo, tur});
     }
+    if (rc != SQLITE_DONE)
+        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
     return e;
 }
 
