@@ -28,12 +28,20 @@ db::Param param(const char* name, const QVariant& v) {
 }
 
 QString ekranTuru(const QString& kod) {
-    static const QHash<QString, QString> turler = {
-        {QStringLiteral("FT"), QStringLiteral("B")}, {QStringLiteral("IA"), QStringLiteral("C")},
-        {QStringLiteral("TH"), QStringLiteral("D")}, {QStringLiteral("CK"), QStringLiteral("G")},
-        {QStringLiteral("KC"), QStringLiteral("J")}};
+    static const QString b = QStringLiteral("B"), c = QStringLiteral("C"), d = QStringLiteral("D"),
+                         g = QStringLiteral("G"), j = QStringLiteral("J");
     const QString k = kod.trimmed().toUpper();
-    return turler.value(k, k);
+    if (k == QLatin1String("FT"))
+        return b;
+    if (k == QLatin1String("IA"))
+        return c;
+    if (k == QLatin1String("TH"))
+        return d;
+    if (k == QLatin1String("CK"))
+        return g;
+    if (k == QLatin1String("KC"))
+        return j;
+    return k;
 }
 
 // The carrier's tracking address of a shipment: the last six characters of
@@ -100,7 +108,10 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
         {param("CARI", cari)});
     const QString cariPlasiyer = plasiyer.rowCount() ? plasiyer.at(0, 0).toString() : QString();
 
-    e.rows.reserveRows(4096);
+    const db::ResultSet sayi = call.query(
+        QStringLiteral("SELECT COUNT(*) FROM TBLCAHAR WHERE CARI_KOD = :CARI AND TARIH >= :BAS AND TARIH < :SON"),
+        {param("CARI", cari), param("BAS", bas), param("SON", son)});
+    e.rows.reserveRows(sayi.at(0, 0).toInt() + 1);
     qint64 bakiye = 0;
     if (devirBakiye != 0) {
         const qint64 b = devirBakiye > 0 ? devirBakiye : 0;
@@ -148,6 +159,7 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
         }
         return sonTarih[slot];
     };
+    const QString getir = QStringLiteral("Getir");
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const qint64 b = sqlite3_column_int64(st, 5);
@@ -162,10 +174,20 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
         if (tur == QLatin1String("B") && sqlite3_column_bytes(st, 10) > 0 && !metin(10).trimmed().isEmpty())
             kargo = kargoAdresi(kargoTaban, kargoMusteri, belge);
         const QString pls = sqlite3_column_type(st, 3) == SQLITE_NULL ? cariPlasiyer : metin(3);
-        e.rows.appendRow({tarih(0, 0), belge, metin(2), pls, tarih(4, 1), tutar(b), tutar(a), tutar(bakiye),
-                          ebelge ? QStringLiteral("Getir") : QString(),
-                          kargo.isEmpty() ? QString() : QStringLiteral("Getir"), ebelge ? metin(8) : QString(),
-                          ebelge ? metin(9) : QString(), kargo, tur});
+        e.rows.appendCell(tarih(0, 0));
+        e.rows.appendCell(belge);
+        e.rows.appendCell(metin(2));
+        e.rows.appendCell(pls);
+        e.rows.appendCell(tarih(4, 1));
+        e.rows.appendCell(tutar(b));
+        e.rows.appendCell(tutar(a));
+        e.rows.appendCell(tutar(bakiye));
+        e.rows.appendCell(ebelge ? getir : QString());
+        e.rows.appendCell(kargo.isEmpty() ? QString() : getir);
+        e.rows.appendCell(ebelge ? metin(8) : QString());
+        e.rows.appendCell(ebelge ? metin(9) : QString());
+        e.rows.appendCell(std::move(kargo));
+        e.rows.appendCell(tur);
     }
     if (rc != SQLITE_DONE)
         throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
