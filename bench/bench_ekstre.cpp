@@ -24,20 +24,22 @@ const QString kCari = QStringLiteral("BENCH1");
 
 db::Database& veritabani() {
     static db::Database* d = [] {
-        const QString path =
-            benchdosyasi::hazirla("PS_BENCH_EKSTRE", QStringLiteral("ps-bench-ekstre.db"), orderdb::DemoScale::fixture());
+        const QString path = benchdosyasi::hazirla("PS_BENCH_EKSTRE", QStringLiteral("ps-bench-ekstre.db"),
+                                                   orderdb::DemoScale::fixture());
         auto* db = new db::Database(QStringLiteral("dbSirket"));
         db->setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
         db->open();
         const db::ParamList kod{{QStringLiteral("K"), db::ParamType::String, db::ParamDir::Input, kCari}};
-        if (db->execute(QStringLiteral("SELECT COUNT(*) FROM TBLCAHAR WHERE CARI_KOD = :K"), kod).at(0, 0).toInt() ==
-            kHareket)
+        if (db->execute(QStringLiteral("SELECT COUNT(*) FROM TBLCAHAR WHERE CARI_KOD = :K"), kod)
+                .at(0, 0)
+                .toInt() == kHareket)
             return db;
         db::Transaction tx(*db);
         db->execute(QStringLiteral("DELETE FROM TBLCAHAR WHERE CARI_KOD = :K"), kod);
-        db->execute(QStringLiteral("INSERT OR IGNORE INTO tb_carisabit (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TELEFON) "
-                                   "VALUES (:K, 'ÇOK HAREKETLİ OTO SANAYİ VE TİCARET A.Ş.', 'ORGANİZE SANAYİ 12. CAD. "
-                                   "NO:4', 'BURSA', 'NİLÜFER', '0224 444 5566')"),
+        db->execute(QStringLiteral(
+                        "INSERT OR IGNORE INTO tb_carisabit (CARI_KOD, CARI_ISIM, ADRES1, IL, ILCE, TELEFON) "
+                        "VALUES (:K, 'ÇOK HAREKETLİ OTO SANAYİ VE TİCARET A.Ş.', 'ORGANİZE SANAYİ 12. CAD. "
+                        "NO:4', 'BURSA', 'NİLÜFER', '0224 444 5566')"),
                     kod);
         const QDate bas(QDate::currentDate().year(), 1, 1);
         const int gunler = qMax(1, int(bas.daysTo(QDate::currentDate())) + 1);
@@ -45,20 +47,22 @@ db::Database& veritabani() {
             const QDate gun = bas.addDays(qint64(i) * gunler / kHareket);
             const bool fatura = i % 3 != 0;
             const double tutar = fatura ? (i * 7919 % 500000) / 100.0 + 1 : (i * 104729 % 900000) / 100.0 + 1;
-            db->execute(QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, HAREKET_TURU, "
-                                       "ACIKLAMA, BORC, ALACAK) VALUES (:K, :T, :V, :B, :H, :A, :BO, :AL)"),
-                        {{QStringLiteral("K"), db::ParamType::String, db::ParamDir::Input, kCari},
-                         {QStringLiteral("T"), db::ParamType::DateTime, db::ParamDir::Input, QDateTime(gun, QTime(0, 0))},
-                         {QStringLiteral("V"), db::ParamType::DateTime, db::ParamDir::Input,
-                          QDateTime(gun.addDays(fatura ? 60 : 0), QTime(0, 0))},
-                         {QStringLiteral("B"), db::ParamType::String, db::ParamDir::Input,
-                          QStringLiteral("EFA%1").arg(i, 12, 10, QLatin1Char('0'))},
-                         {QStringLiteral("H"), db::ParamType::String, db::ParamDir::Input,
-                          fatura ? QStringLiteral("FT") : QStringLiteral("TH")},
-                         {QStringLiteral("A"), db::ParamType::String, db::ParamDir::Input,
-                          fatura ? QStringLiteral("Satış Faturası") : QStringLiteral("Tahsilat - Havale")},
-                         {QStringLiteral("BO"), db::ParamType::Float, db::ParamDir::Input, fatura ? tutar : 0.0},
-                         {QStringLiteral("AL"), db::ParamType::Float, db::ParamDir::Input, fatura ? 0.0 : tutar}});
+            db->execute(
+                QStringLiteral("INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, HAREKET_TURU, "
+                               "ACIKLAMA, BORC, ALACAK) VALUES (:K, :T, :V, :B, :H, :A, :BO, :AL)"),
+                {{QStringLiteral("K"), db::ParamType::String, db::ParamDir::Input, kCari},
+                 {QStringLiteral("T"), db::ParamType::DateTime, db::ParamDir::Input,
+                  QDateTime(gun, QTime(0, 0))},
+                 {QStringLiteral("V"), db::ParamType::DateTime, db::ParamDir::Input,
+                  QDateTime(gun.addDays(fatura ? 60 : 0), QTime(0, 0))},
+                 {QStringLiteral("B"), db::ParamType::String, db::ParamDir::Input,
+                  QStringLiteral("EFA%1").arg(i, 12, 10, QLatin1Char('0'))},
+                 {QStringLiteral("H"), db::ParamType::String, db::ParamDir::Input,
+                  fatura ? QStringLiteral("FT") : QStringLiteral("TH")},
+                 {QStringLiteral("A"), db::ParamType::String, db::ParamDir::Input,
+                  fatura ? QStringLiteral("Satış Faturası") : QStringLiteral("Tahsilat - Havale")},
+                 {QStringLiteral("BO"), db::ParamType::Float, db::ParamDir::Input, fatura ? tutar : 0.0},
+                 {QStringLiteral("AL"), db::ParamType::Float, db::ParamDir::Input, fatura ? 0.0 : tutar}});
         }
         tx.commit();
         return db;
@@ -107,7 +111,8 @@ void BM_EkstrePdf(benchmark::State& state) {
         ekstre::EkstreBasligi b;
         s.cariHareketDokumuAc(kCari, &b);
         b.firmaUnvan = QStringLiteral("VELMORA OTOMOTİV SANAYİ TİCARET LTD.ŞTİ.");
-        const report::Document doc = report::layout(ekstre::ekstreRaporu(b), *s.spCariHareketDokumu().result());
+        const report::Document doc =
+            report::layout(ekstre::ekstreRaporu(b), *s.spCariHareketDokumu().result());
         pages = int(doc.pages.size());
         if (!report::writePdf(doc, dir.filePath(QStringLiteral("ekstre.pdf")), QStringLiteral("Ekstre")))
             state.SkipWithError("PDF not written");

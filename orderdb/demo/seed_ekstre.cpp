@@ -20,9 +20,10 @@ struct Urun {
 std::vector<Urun> urunler(sqlite3* db) {
     std::vector<Urun> out;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT STOK_KODU, SATIS_FIAT1 FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY rowid LIMIT 400",
-                           -1, &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(
+            db,
+            "SELECT STOK_KODU, SATIS_FIAT1 FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY rowid LIMIT 400",
+            -1, &stmt, nullptr) != SQLITE_OK)
         throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
     while (sqlite3_step(stmt) == SQLITE_ROW)
         out.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
@@ -37,7 +38,9 @@ qint64 oranla(qint64 a, qint64 b, qint64 c) {
     return p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c);
 }
 
-double tl(qint64 kurus) { return double(kurus) / 100.0; }
+double tl(qint64 kurus) {
+    return double(kurus) / 100.0;
+}
 
 // The movements, ERP documents and e-documents of one dealer.
 class CariYazici {
@@ -45,12 +48,16 @@ public:
     CariYazici(SeedContext& ctx, DemoRandom& rnd, const std::vector<Urun>& urunler, int& belgeNo)
         : m_rnd(rnd), m_urunler(urunler), m_no(belgeNo),
           m_fat(ctx.db, "TBLFATUIRS",
-                "SUBE_KODU,FTIRSIP,FATIRS_NO,CARI_KODU,TARIH,TIPI,BRUTTUTAR,SAT_ISKT,KDV,GENELTOPLAM,ACIKLAMA,KOD1,"
-                "ODEMEGUNU,ODEMETARIHI,KDV_DAHILMI,FATKALEM_ADEDI,PLA_KODU,KOSULKODU,KAYITYAPANKUL,KAYITTARIHI"),
-          m_har(ctx.db, "TBLSTHAR",
-                "SUBE_KODU,STOK_KODU,FISNO,SIRA,STHAR_GCMIK,STHAR_GCKOD,STHAR_TARIH,STHAR_NF,STHAR_BF,STHAR_KDV,"
-                "DEPO_KODU,STHAR_ACIKLAMA,STHAR_CARIKOD,STHAR_SATISK,STHAR_SATISK2,STRA_SATISK3,STHAR_FTIRSIP,"
-                "STHAR_HTUR,STHAR_BGTIP,STHAR_ODEGUN,VADE_TARIHI,PLASIYER_KODU"),
+                "SUBE_KODU,FTIRSIP,FATIRS_NO,CARI_KODU,TARIH,TIPI,BRUTTUTAR,SAT_ISKT,KDV,GENELTOPLAM,"
+                "ACIKLAMA,KOD1,"
+                "ODEMEGUNU,ODEMETARIHI,KDV_DAHILMI,FATKALEM_ADEDI,PLA_KODU,KOSULKODU,KAYITYAPANKUL,"
+                "KAYITTARIHI"),
+          m_har(
+              ctx.db, "TBLSTHAR",
+              "SUBE_KODU,STOK_KODU,FISNO,SIRA,STHAR_GCMIK,STHAR_GCKOD,STHAR_TARIH,STHAR_NF,STHAR_BF,STHAR_"
+              "KDV,"
+              "DEPO_KODU,STHAR_ACIKLAMA,STHAR_CARIKOD,STHAR_SATISK,STHAR_SATISK2,STRA_SATISK3,STHAR_FTIRSIP,"
+              "STHAR_HTUR,STHAR_BGTIP,STHAR_ODEGUN,VADE_TARIHI,PLASIYER_KODU"),
           m_ek(ctx.db, "TBLFATUEK", "SUBE_KODU,FKOD,FATIRSNO,CKOD,ACIK1,ACIK2,ACIK3,ACIK4"),
           m_ebelge(ctx.db, "TB_EBELGE", "BELGE_NO,CARI_KOD,UUID,TIP"),
           m_cahar(ctx.db, "TBLCAHAR",
@@ -80,20 +87,55 @@ public:
             const qint64 nf = oranla(u.fiyat, (100 - d1) * (100 - d2), 10000);
             brut += miktar * u.fiyat;
             net += miktar * nf;
-            m_har.row({0, u.kod, fis, k + 1, double(miktar), iade ? QStringLiteral("G") : QStringLiteral("C"), tarih,
-                       tl(nf), tl(u.fiyat), 20.0, 20, cari, cari, d1 / 100000.0, double(d2), 0.0,
-                       iade ? QStringLiteral("2") : QStringLiteral("1"), QStringLiteral("H"), QStringLiteral("F"),
-                       vadeGun, QDateTime(vade, QTime(0, 0)), plasiyer});
+            m_har.row({0,
+                       u.kod,
+                       fis,
+                       k + 1,
+                       double(miktar),
+                       iade ? QStringLiteral("G") : QStringLiteral("C"),
+                       tarih,
+                       tl(nf),
+                       tl(u.fiyat),
+                       20.0,
+                       20,
+                       cari,
+                       cari,
+                       d1 / 100000.0,
+                       double(d2),
+                       0.0,
+                       iade ? QStringLiteral("2") : QStringLiteral("1"),
+                       QStringLiteral("H"),
+                       QStringLiteral("F"),
+                       vadeGun,
+                       QDateTime(vade, QTime(0, 0)),
+                       plasiyer});
         }
         const qint64 kdv = oranla(net, 20, 100);
         const qint64 toplam = net + kdv;
-        m_fat.row({0, iade ? QStringLiteral("2") : QStringLiteral("1"), fis, cari, tarih, 2, tl(brut), tl(brut - net),
-                   tl(kdv), tl(toplam), iade ? QStringLiteral("İADE") : QStringLiteral("B2B SİPARİŞ"),
-                   QStringLiteral("B2B"), vadeGun, QDateTime(vade, QTime(0, 0)), QStringLiteral("H"), kalemler, plasiyer,
-                   QStringLiteral("K1"), QStringLiteral("NETSIS"), QDateTime(gun, QTime(17, 45))});
+        m_fat.row({0,
+                   iade ? QStringLiteral("2") : QStringLiteral("1"),
+                   fis,
+                   cari,
+                   tarih,
+                   2,
+                   tl(brut),
+                   tl(brut - net),
+                   tl(kdv),
+                   tl(toplam),
+                   iade ? QStringLiteral("İADE") : QStringLiteral("B2B SİPARİŞ"),
+                   QStringLiteral("B2B"),
+                   vadeGun,
+                   QDateTime(vade, QTime(0, 0)),
+                   QStringLiteral("H"),
+                   kalemler,
+                   plasiyer,
+                   QStringLiteral("K1"),
+                   QStringLiteral("NETSIS"),
+                   QDateTime(gun, QTime(17, 45))});
         if (!iade) {
             static const char* const sevk[] = {"FİRMA ARACI", "MNG KARGO", "MNG KARGO", "YURTİÇİ KARGO", ""};
-            const QString kargoAdi = kargo ? QStringLiteral("MNG KARGO") : QString::fromUtf8(m_rnd.pick(sevk));
+            const QString kargoAdi =
+                kargo ? QStringLiteral("MNG KARGO") : QString::fromUtf8(m_rnd.pick(sevk));
             m_ek.row({0, QStringLiteral("1"), fis, cari, QStringLiteral("%1 KOLİ").arg(m_rnd.between(1, 6)),
                       kargoAdi, QStringLiteral("E"), gun.addDays(1).toString(QStringLiteral("dd.MM.yyyy"))});
         }
@@ -108,19 +150,22 @@ public:
 
     // A credit ('TH' collection, 'CK' cheque with its due date) or a debit
     // ('KC' a cheque returned unpaid).
-    void hareket(const QString& cari, const QString& plasiyer, const QDate& gun, const QDate& vade, const char* tur,
-                 const QString& aciklama, qint64 kurus) {
+    void hareket(const QString& cari, const QString& plasiyer, const QDate& gun, const QDate& vade,
+                 const char* tur, const QString& aciklama, qint64 kurus) {
         const bool borc = qstrcmp(tur, "KC") == 0;
-        const QString belge = QStringLiteral("%1%2").arg(QLatin1String(tur)).arg(++m_no, 8, 10, QLatin1Char('0'));
-        m_cahar.row({cari, QDateTime(gun, QTime(0, 0)), QDateTime(vade, QTime(0, 0)), belge, QLatin1String(tur),
-                     aciklama, borc ? tl(kurus) : 0.0, borc ? 0.0 : tl(kurus), plasiyer});
+        const QString belge =
+            QStringLiteral("%1%2").arg(QLatin1String(tur)).arg(++m_no, 8, 10, QLatin1Char('0'));
+        m_cahar.row({cari, QDateTime(gun, QTime(0, 0)), QDateTime(vade, QTime(0, 0)), belge,
+                     QLatin1String(tur), aciklama, borc ? tl(kurus) : 0.0, borc ? 0.0 : tl(kurus), plasiyer});
     }
 
 private:
     QString uuid() {
         const quint64 a = m_rnd.next(), b = m_rnd.next();
-        const QString h = QStringLiteral("%1%2").arg(a, 16, 16, QLatin1Char('0')).arg(b, 16, 16, QLatin1Char('0'));
-        return h.mid(0, 8) + u'-' + h.mid(8, 4) + u'-' + h.mid(12, 4) + u'-' + h.mid(16, 4) + u'-' + h.mid(20, 12);
+        const QString h =
+            QStringLiteral("%1%2").arg(a, 16, 16, QLatin1Char('0')).arg(b, 16, 16, QLatin1Char('0'));
+        return h.mid(0, 8) + u'-' + h.mid(8, 4) + u'-' + h.mid(12, 4) + u'-' + h.mid(16, 4) + u'-' +
+               h.mid(20, 12);
     }
 
     DemoRandom& m_rnd;
@@ -152,10 +197,9 @@ void seedVersion70(SeedContext& ctx) {
     const std::vector<Urun> mallar = urunler(ctx.db);
     if (mallar.empty())
         return;
-    execSql(ctx.db,
-            "UPDATE TB_AYARLAR SET KARGOTAKIP_ADRES = 'https://kargotakip.ornekkargo.com.tr', "
-            "KARGOTAKIP_MUSTERINO = '417263';"
-            "DELETE FROM TBLCAHAR WHERE CARI_KOD IN ('B1001', 'B1002');");
+    execSql(ctx.db, "UPDATE TB_AYARLAR SET KARGOTAKIP_ADRES = 'https://kargotakip.ornekkargo.com.tr', "
+                    "KARGOTAKIP_MUSTERINO = '417263';"
+                    "DELETE FROM TBLCAHAR WHERE CARI_KOD IN ('B1001', 'B1002');");
     DemoRandom rnd(70);
     int no = 0;
     CariYazici yaz(ctx, rnd, mallar, no);
@@ -179,9 +223,9 @@ void seedVersion70(SeedContext& ctx) {
                 if (gun > bugun)
                     continue;
                 const int vadeGun = 30 * rnd.between(1, 3);
-                faturalar.push_back({gun.addDays(vadeGun),
-                                     yaz.fatura(cari, plasiyer, gun, vadeGun, false, odeyen || rnd.below(2) == 0,
-                                                rnd.below(3) == 0)});
+                faturalar.push_back(
+                    {gun.addDays(vadeGun), yaz.fatura(cari, plasiyer, gun, vadeGun, false,
+                                                      odeyen || rnd.below(2) == 0, rnd.below(3) == 0)});
             }
             // Mid-month the dealer pays what fell due the month before.
             const QDate odeme = ay.addDays(14);
@@ -214,8 +258,9 @@ void seedVersion70(SeedContext& ctx) {
             // Goods sent back once, four months ago.
             yaz.fatura(cari, plasiyer, bugun.addMonths(-4), 0, true, true, false);
             // Whatever is open beyond the invoices not yet due is paid today.
-            const qint64 bakiye = tamsayi(ctx.db, QStringLiteral("SELECT CAST(ROUND(SUM(BORC) * 100) - ROUND(SUM(ALACAK) * 100) "
-                                                                 "AS INTEGER) FROM TBLCAHAR WHERE CARI_KOD = 'B1001'"));
+            const qint64 bakiye = tamsayi(
+                ctx.db, QStringLiteral("SELECT CAST(ROUND(SUM(BORC) * 100) - ROUND(SUM(ALACAK) * 100) "
+                                       "AS INTEGER) FROM TBLCAHAR WHERE CARI_KOD = 'B1001'"));
             qint64 vadesiGelmemis = 0;
             for (const Fatura& f : faturalar)
                 if (f.vade >= bugun)

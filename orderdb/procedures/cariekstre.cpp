@@ -8,8 +8,8 @@
 #include <QDateTime>
 #include <QUrl>
 #include <QUrlQuery>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
@@ -20,8 +20,12 @@ namespace {
 
 using T = db::ParamType;
 
-qint64 kurus(const QVariant& v) { return std::llround(v.toDouble() * 100.0); }
-double tutar(qint64 k) { return double(k) / 100.0; }
+qint64 kurus(const QVariant& v) {
+    return std::llround(v.toDouble() * 100.0);
+}
+double tutar(qint64 k) {
+    return double(k) / 100.0;
+}
 
 db::Param param(const char* name, const QVariant& v) {
     return db::Param{QString::fromLatin1(name), db::paramTypeOf(v), db::ParamDir::Input, v};
@@ -57,7 +61,8 @@ QString kargoAdresi(const QString& taban, const QString& musteriNo, const QStrin
         yol.chop(1);
     url.setPath(yol + QStringLiteral("/iactive/mngkargo_gonderitakip.asp"));
     QUrlQuery q;
-    q.addQueryItem(QStringLiteral("txtSiparisNo"), QString::fromUtf8(QUrl::toPercentEncoding(belgeNo.right(6))));
+    q.addQueryItem(QStringLiteral("txtSiparisNo"),
+                   QString::fromUtf8(QUrl::toPercentEncoding(belgeNo.right(6))));
     q.addQueryItem(QStringLiteral("musterino"), QString::fromUtf8(QUrl::toPercentEncoding(musteriNo)));
     url.setQuery(q);
     return url.toString(QUrl::FullyEncoded);
@@ -84,11 +89,12 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
     const QDateTime bas(d.bas, QTime(0, 0));
     const QDateTime son(d.son, QTime(0, 0));
     Ekstre e;
-    e.rows = db::ResultSet({QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"), QStringLiteral("ACIKLAMA"),
-                            QStringLiteral("PLASIYER_KODU"), QStringLiteral("VADE_TARIHI"), QStringLiteral("BORC"),
-                            QStringLiteral("ALACAK"), QStringLiteral("BAKIYE"), QStringLiteral("EBELGE"),
-                            QStringLiteral("KARGO"), QStringLiteral("UUID"), QStringLiteral("TIP"),
-                            QStringLiteral("KARGOHTML"), QStringLiteral("HAREKET_TURU")});
+    e.rows =
+        db::ResultSet({QStringLiteral("TARIH"), QStringLiteral("BELGE_NO"), QStringLiteral("ACIKLAMA"),
+                       QStringLiteral("PLASIYER_KODU"), QStringLiteral("VADE_TARIHI"), QStringLiteral("BORC"),
+                       QStringLiteral("ALACAK"), QStringLiteral("BAKIYE"), QStringLiteral("EBELGE"),
+                       QStringLiteral("KARGO"), QStringLiteral("UUID"), QStringLiteral("TIP"),
+                       QStringLiteral("KARGOHTML"), QStringLiteral("HAREKET_TURU")});
 
     const db::ResultSet devir = call.query(
         QStringLiteral("SELECT IFNULL(SUM(ROUND(BORC * 100)), 0), IFNULL(SUM(ROUND(ALACAK * 100)), 0) "
@@ -97,8 +103,9 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
     const qint64 devirBakiye = devir.at(0, 0).toLongLong() - devir.at(0, 1).toLongLong();
 
     const db::ResultSet ayar = call.query(
-        QStringLiteral("SELECT IFNULL(KARGOTAKIP_ADRES, ''), IFNULL(KARGOTAKIP_MUSTERINO, '') FROM TB_AYARLAR "
-                       "ORDER BY ID LIMIT 1"),
+        QStringLiteral(
+            "SELECT IFNULL(KARGOTAKIP_ADRES, ''), IFNULL(KARGOTAKIP_MUSTERINO, '') FROM TB_AYARLAR "
+            "ORDER BY ID LIMIT 1"),
         db::ParamList());
     const QString kargoTaban = ayar.rowCount() ? ayar.at(0, 0).toString() : QString();
     const QString kargoMusteri = ayar.rowCount() ? ayar.at(0, 1).toString() : QString();
@@ -109,7 +116,8 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
     const QString cariPlasiyer = plasiyer.rowCount() ? plasiyer.at(0, 0).toString() : QString();
 
     const db::ResultSet sayi = call.query(
-        QStringLiteral("SELECT COUNT(*) FROM TBLCAHAR WHERE CARI_KOD = :CARI AND TARIH >= :BAS AND TARIH < :SON"),
+        QStringLiteral(
+            "SELECT COUNT(*) FROM TBLCAHAR WHERE CARI_KOD = :CARI AND TARIH >= :BAS AND TARIH < :SON"),
         {param("CARI", cari), param("BAS", bas), param("SON", son)});
     e.rows.reserveRows(sayi.at(0, 0).toInt() + 1);
     qint64 bakiye = 0;
@@ -119,15 +127,17 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
         e.borc += b;
         e.alacak += a;
         bakiye = devirBakiye;
-        e.rows.appendRow({bas, QString(), QStringLiteral("Devir"), QString(), bas, tutar(b), tutar(a), tutar(bakiye),
-                          QString(), QString(), QString(), QString(), QString(), QStringLiteral("A")});
+        e.rows.appendRow({bas, QString(), QStringLiteral("Devir"), QString(), bas, tutar(b), tutar(a),
+                          tutar(bakiye), QString(), QString(), QString(), QString(), QString(),
+                          QStringLiteral("A")});
     }
 
     // The year's movements straight from SQLite: a long statement is read
     // once, without an intermediate result.
     static const char kSql[] =
         "SELECT h.TARIH, IFNULL(h.BELGE_NO, ''), IFNULL(h.ACIKLAMA, ''), h.PLASIYER_KODU, h.VADE_TARIHI, "
-        "CAST(ROUND(h.BORC * 100) AS INTEGER), CAST(ROUND(h.ALACAK * 100) AS INTEGER), IFNULL(h.HAREKET_TURU, ''), e.UUID, e.TIP, "
+        "CAST(ROUND(h.BORC * 100) AS INTEGER), CAST(ROUND(h.ALACAK * 100) AS INTEGER), "
+        "IFNULL(h.HAREKET_TURU, ''), e.UUID, e.TIP, "
         "IFNULL(k.ACIK2, '') "
         "FROM TBLCAHAR h "
         "LEFT JOIN TB_EBELGE e ON e.BELGE_NO = h.BELGE_NO AND e.CARI_KOD = h.CARI_KOD "
@@ -145,7 +155,8 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
 
     const auto metin = [st](int c) {
         const void* p = sqlite3_column_text16(st, c);
-        return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(st, c) / 2) : QString();
+        return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(st, c) / 2)
+                 : QString();
     };
     // Consecutive movements share their dates: each text is read into a date once.
     QByteArray sonTarihMetni[2];
@@ -213,7 +224,9 @@ db::ResultSet cariHareketDokumu(ProcCall& call) {
     return rows;
 }
 
-db::ResultSet oncekiSeneHareket(ProcCall& call) { return std::move(ekstre(call, yil(1)).rows); }
+db::ResultSet oncekiSeneHareket(ProcCall& call) {
+    return std::move(ekstre(call, yil(1)).rows);
+}
 
 db::ResultSet oncekiSeneToplam(ProcCall& call) {
     const Ekstre e = ekstre(call, yil(1));
@@ -225,8 +238,9 @@ db::ResultSet oncekiSeneToplam(ProcCall& call) {
 db::ResultSet aylikBorc(ProcCall& call) {
     const QString cari = call.text(QStringLiteral("CARIKOD"));
     const db::ResultSet t = call.query(
-        QStringLiteral("SELECT IFNULL(SUM(ROUND(BORC * 100)), 0) - IFNULL(SUM(ROUND(ALACAK * 100)), 0) FROM TBLCAHAR "
-                       "WHERE CARI_KOD = :CARI"),
+        QStringLiteral(
+            "SELECT IFNULL(SUM(ROUND(BORC * 100)), 0) - IFNULL(SUM(ROUND(ALACAK * 100)), 0) FROM TBLCAHAR "
+            "WHERE CARI_KOD = :CARI"),
         {param("CARI", cari)});
     qint64 kalan = t.at(0, 0).toLongLong();
     db::ResultSet out({QStringLiteral("SURE"), QStringLiteral("BORCT")});
@@ -251,7 +265,9 @@ db::ResultSet aylikBorc(ProcCall& call) {
     return out;
 }
 
-ProcParamDecl girdi(const char* ad) { return {QString::fromLatin1(ad), T::String, false, false, {}}; }
+ProcParamDecl girdi(const char* ad) {
+    return {QString::fromLatin1(ad), T::String, false, false, {}};
+}
 ProcParamDecl cikti(const char* ad, T tur) {
     return {QString::fromLatin1(ad), tur, true, true, tur == T::String ? QVariant(QString()) : QVariant(0.0)};
 }
@@ -292,9 +308,14 @@ void registerCariEkstreProcedures(ProcedureRegistry& registry) {
 
     ProcedureDef dokum;
     dokum.name = QStringLiteral("ap_CariHareketDokumu");
-    dokum.params = {girdi("CARIKOD"),           cikti("TBORC", T::Float),    cikti("TALACAK", T::Float),
-                    cikti("CARIISIM", T::String), cikti("CARIADRES", T::String), cikti("CARIL", T::String),
-                    cikti("CARIILCE", T::String), cikti("CARITEL", T::String)};
+    dokum.params = {girdi("CARIKOD"),
+                    cikti("TBORC", T::Float),
+                    cikti("TALACAK", T::Float),
+                    cikti("CARIISIM", T::String),
+                    cikti("CARIADRES", T::String),
+                    cikti("CARIL", T::String),
+                    cikti("CARIILCE", T::String),
+                    cikti("CARITEL", T::String)};
     dokum.writes = false;
     dokum.body = cariHareketDokumu;
     registry.add(dokum);

@@ -13,9 +13,9 @@
 #include "tests/support/fixture.h"
 #include "tests/support/testregistry.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRegularExpression>
 #include <QUrlQuery>
 
 using namespace ekstrefixture;
@@ -51,9 +51,9 @@ private Q_SLOTS:
         s.cariHareketAc(kCari);
         const db::ResultSet& r = *s.spCariHareket().result();
         // Worked out on paper from the fixture (see ekstrefixture.h).
-        const Beklenen satirlar[] = {{"A", 80005, 0, 80005},     {"B", 25035, 0, 105040}, {"C", 0, 5000, 100040},
-                                     {"D", 0, 90040, 10000},     {"J", 10000, 0, 20000},  {"B", 10, 0, 20010},
-                                     {"B", 20, 0, 20030},        {"D", 0, 30, 20000}};
+        const Beklenen satirlar[] = {{"A", 80005, 0, 80005}, {"B", 25035, 0, 105040}, {"C", 0, 5000, 100040},
+                                     {"D", 0, 90040, 10000}, {"J", 10000, 0, 20000},  {"B", 10, 0, 20010},
+                                     {"B", 20, 0, 20030},    {"D", 0, 30, 20000}};
         QCOMPARE(r.rowCount(), int(std::size(satirlar)));
         for (int i = 0; i < r.rowCount(); ++i) {
             QCOMPARE(metin(r, i, "HAREKET_TURU"), QString::fromLatin1(satirlar[i].tur));
@@ -86,7 +86,8 @@ private Q_SLOTS:
         QVERIFY(fatura::acilabilirAdres(kargo));
         QCOMPARE(kargo.path(), QStringLiteral("/iactive/mngkargo_gonderitakip.asp"));
         const QUrlQuery q(kargo);
-        QCOMPARE(q.queryItemValue(QStringLiteral("txtSiparisNo"), QUrl::FullyDecoded), QStringLiteral("000001"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("txtSiparisNo"), QUrl::FullyDecoded),
+                 QStringLiteral("000001"));
         QCOMPARE(q.queryItemValue(QStringLiteral("musterino"), QUrl::FullyDecoded), QStringLiteral("12 34"));
         for (int i = 2; i < r.rowCount(); ++i) {
             QCOMPARE(metin(r, i, "EBELGE"), QString());
@@ -166,17 +167,20 @@ private Q_SLOTS:
         QCOMPARE(b.cariIsim, QStringLiteral("ŞİŞLİ ÇAĞDAŞ OTO YEDEK PARÇA"));
         QCOMPARE(b.cariIlce, QStringLiteral("ŞİŞLİ"));
         b.firmaUnvan = QStringLiteral("VELMORA OTOMOTİV SANAYİ TİCARET LTD.ŞTİ.");
-        const report::Document doc = report::layout(ekstre::ekstreRaporu(b), *s.spCariHareketDokumu().result());
+        const report::Document doc =
+            report::layout(ekstre::ekstreRaporu(b), *s.spCariHareketDokumu().result());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("ekstre.pdf"));
         QVERIFY(report::writePdf(doc, pdf, QStringLiteral("Cari Hesap Ekstresi")));
         const QString text = pdfMetni(pdf);
         for (const QString& beklenen :
-             {QStringLiteral("VELMORA OTOMOTİV"), QStringLiteral(R"(Sayın\s+:\s+ŞİŞLİ ÇAĞDAŞ OTO YEDEK PARÇA)"),
+             {QStringLiteral("VELMORA OTOMOTİV"),
+              QStringLiteral(R"(Sayın\s+:\s+ŞİŞLİ ÇAĞDAŞ OTO YEDEK PARÇA)"),
               QStringLiteral("ŞİŞLİ / İSTANBUL"), QStringLiteral(R"(Tel\s+:\s+0212 555 1234)"),
               QStringLiteral(R"(Devir\s+\S+\s+800,05\s+800,05)"), QStringLiteral(R"(250,35\s+1\.050,40)"),
               QStringLiteral(R"(Sayfa 1 / 1)")})
-            QVERIFY2(text.contains(QRegularExpression(beklenen)), qPrintable(beklenen + QStringLiteral(" in\n") + text));
+            QVERIFY2(text.contains(QRegularExpression(beklenen)),
+                     qPrintable(beklenen + QStringLiteral(" in\n") + text));
         // The totals line under the amount columns: debit, credit, balance.
         const QRegularExpression toplam(QStringLiteral(R"(Toplam\s+1\.150,70\s+950,70\s+200,00)"));
         QVERIFY2(text.contains(toplam), qPrintable(text));
@@ -195,7 +199,8 @@ private Q_SLOTS:
     void addressesEncodeTheDocumentsValues() {
         QFETCH(QString, sunucu);
         QFETCH(bool, acilir);
-        const QUrl e = fatura::eBelgeAdresi(sunucu, QStringLiteral("5&x=1"), kUuid, QStringLiteral("E FATURA"));
+        const QUrl e =
+            fatura::eBelgeAdresi(sunucu, QStringLiteral("5&x=1"), kUuid, QStringLiteral("E FATURA"));
         QCOMPARE(fatura::acilabilirAdres(e), acilir);
         if (!acilir)
             return;
@@ -208,8 +213,10 @@ private Q_SLOTS:
         // A document number shorter than six characters goes whole.
         const QUrlQuery k(fatura::kargoTakipAdresi(sunucu, QStringLiteral("9"), QStringLiteral("A#1")));
         QCOMPARE(k.queryItemValue(QStringLiteral("txtSiparisNo"), QUrl::FullyDecoded), QStringLiteral("A#1"));
-        const QUrlQuery u(fatura::kargoTakipAdresi(sunucu, QStringLiteral("9"), QStringLiteral("EFA202600001234")));
-        QCOMPARE(u.queryItemValue(QStringLiteral("txtSiparisNo"), QUrl::FullyDecoded), QStringLiteral("001234"));
+        const QUrlQuery u(
+            fatura::kargoTakipAdresi(sunucu, QStringLiteral("9"), QStringLiteral("EFA202600001234")));
+        QCOMPARE(u.queryItemValue(QStringLiteral("txtSiparisNo"), QUrl::FullyDecoded),
+                 QStringLiteral("001234"));
     }
 
     // Every demo invoice: its header equals its lines to the kuruş, its
@@ -224,7 +231,8 @@ private Q_SLOTS:
         int iade = 0;
         for (int i = 0; i < belgeler.rowCount(); ++i) {
             const QString no = belgeler.at(i, 0).toString();
-            QVERIFY2(s.faturaAc(no, belgeler.at(i, 1).toString(), belgeler.at(i, 2).toDateTime()), qPrintable(no));
+            QVERIFY2(s.faturaAc(no, belgeler.at(i, 1).toString(), belgeler.at(i, 2).toDateTime()),
+                     qPrintable(no));
             s.satirlarAc(no, belgeler.at(i, 1).toString());
             const db::ResultSet& l = *s.satirlar();
             qint64 brut = 0, net = 0;
@@ -259,17 +267,17 @@ private Q_SLOTS:
         QVERIFY(s.faturaAc(no, QStringLiteral("B1001"), b.at(0, 1).toDateTime()));
         s.satirlarAc(no, QStringLiteral("B1001"));
         const double genel = s.qryFatura().fieldByName(QStringLiteral("GENELTOPLAM")).asFloat();
-        const report::Document doc =
-            report::layout(fatura::faturaRaporu(s.qryFatura(), QStringLiteral("VELMORA OTOMOTİV"),
-                                                fatura::yaziIle(genel)),
-                           *s.satirlar());
+        const report::Document doc = report::layout(
+            fatura::faturaRaporu(s.qryFatura(), QStringLiteral("VELMORA OTOMOTİV"), fatura::yaziIle(genel)),
+            *s.satirlar());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("fatura.pdf"));
         QVERIFY(report::writePdf(doc, pdf, QStringLiteral("Fatura")));
         const QString text = pdfMetni(pdf);
         const QString kelime = TutarYazi(0, genel).trimmed();
         QVERIFY(!kelime.isEmpty());
-        QVERIFY2(text.contains(QStringLiteral("YALNIZ : ") + kelime), qPrintable(kelime + QStringLiteral(" in\n") + text));
+        QVERIFY2(text.contains(QStringLiteral("YALNIZ : ") + kelime),
+                 qPrintable(kelime + QStringLiteral(" in\n") + text));
         QVERIFY2(text.contains(QStringLiteral("Belge No : ") + no), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("GENEL TOPLAM :\\s+") +
                                                   QRegularExpression::escape(DisplayFormatText(genel)))),
@@ -278,9 +286,9 @@ private Q_SLOTS:
         // Every line of the document is printed.
         const db::ResultSet& l = *s.satirlar();
         for (int r = 0; r < l.rowCount(); ++r)
-            QVERIFY2(text.contains(l.at(r, 0).toString()), qPrintable(l.at(r, 0).toString() + QStringLiteral(" in\n") + text));
+            QVERIFY2(text.contains(l.at(r, 0).toString()),
+                     qPrintable(l.at(r, 0).toString() + QStringLiteral(" in\n") + text));
     }
-
 
     // The statement's balance is VW_CARIBAKIYE's for every demo customer;
     // B1001 has nothing overdue, a third of B1002's balance is more than half a
@@ -302,20 +310,24 @@ private Q_SLOTS:
             }
         }
         const auto gecikmis = [&t](const char* kod, int gun) {
-            return kurus(t.scalar(QStringLiteral("SELECT af_YaslandirmaToplami(cari_kod, BAKIYE, %1, 100000) FROM "
-                                                 "VW_CARIBAKIYE WHERE cari_kod = '%2'")
-                                      .arg(gun)
-                                      .arg(QLatin1String(kod))));
+            return kurus(
+                t.scalar(QStringLiteral("SELECT af_YaslandirmaToplami(cari_kod, BAKIYE, %1, 100000) FROM "
+                                        "VW_CARIBAKIYE WHERE cari_kod = '%2'")
+                             .arg(gun)
+                             .arg(QLatin1String(kod))));
         };
         const qint64 b1002 =
             kurus(t.scalar(QStringLiteral("SELECT BAKIYE FROM VW_CARIBAKIYE WHERE cari_kod = 'B1002'")));
-        QVERIFY(kurus(t.scalar(QStringLiteral("SELECT BAKIYE FROM VW_CARIBAKIYE WHERE cari_kod = 'B1001'"))) > 0);
+        QVERIFY(kurus(t.scalar(QStringLiteral("SELECT BAKIYE FROM VW_CARIBAKIYE WHERE cari_kod = 'B1001'"))) >
+                0);
         QCOMPARE(gecikmis("B1001", 0), qint64(0));
         QVERIFY(gecikmis("B1002", 180) > b1002 / 3);
     }
 
 private:
-    static QString DisplayFormatText(double v) { return DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(v); }
+    static QString DisplayFormatText(double v) {
+        return DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(v);
+    }
 };
 
 PS_TEST(EkstreTest)

@@ -66,14 +66,14 @@ struct FinansFrame {
             b.props = &props;
             b.araclar.ayarlar.eBelgeSunucu = QStringLiteral("https://ebelge.example.com");
             b.araclar.tarayiciAc = [this](const QUrl& u) { adresler << u; };
-            b.araclar.raporGoster = [this](const report::Report& r, const db::ResultSet& rows, const QString&) {
-                raporlar << report::layout(r, rows);
-            };
+            b.araclar.raporGoster = [this](const report::Report& r, const db::ResultSet& rows,
+                                           const QString&) { raporlar << report::layout(r, rows); };
             b.islemSorgu = [this] {
                 ++sifreSoruldu;
                 return sifreDogru;
             };
-            b.faturaDetayAc = [this](const QString& no, const QString& cari, const QDateTime& tarih, const QString&) {
+            b.faturaDetayAc = [this](const QString& no, const QString& cari, const QDateTime& tarih,
+                                     const QString&) {
                 detaylar << Detay{no, cari, tarih};
             };
             finans = new TfrmFinansSayfasi(m, std::move(b));
@@ -83,14 +83,15 @@ struct FinansFrame {
     }
 
     QString gorunenSayfa() const { return main->workArea()->currentWidget()->objectName(); }
-    template <typename T>
-    T* w(const char* name) const {
+    template <typename T> T* w(const char* name) const {
         return main->findChild<T*>(QString::fromLatin1(name));
     }
     CariHareketSayfasi* ekstre() const { return finans->cariHareket(); }
 };
 
-QString tutar(double v) { return DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(v); }
+QString tutar(double v) {
+    return DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(v);
+}
 
 } // namespace
 
@@ -164,12 +165,16 @@ private Q_SLOTS:
         QCOMPARE(f.raporlar.size(), 1);
         const report::Page& p = f.raporlar[0].pages.last();
         QVERIFY(p.lines(report::Band::Summary).contains(QStringLiteral("Toplam|1.150,70|950,70|200,00")));
-        QVERIFY(f.raporlar[0].pages[0].lines(report::Band::PageHeader).contains(
-            QStringLiteral("Sayın     : ŞİŞLİ ÇAĞDAŞ OTO YEDEK PARÇA")));
+        QVERIFY(f.raporlar[0]
+                    .pages[0]
+                    .lines(report::Band::PageHeader)
+                    .contains(QStringLiteral("Sayın     : ŞİŞLİ ÇAĞDAŞ OTO YEDEK PARÇA")));
         f.w<QPushButton>("btnOncekiSene")->click();
         QCOMPARE(f.raporlar.size(), 2);
-        QVERIFY(f.raporlar[1].pages.last().lines(report::Band::Summary).contains(
-            QStringLiteral("Toplam|1.200,10|400,05|800,05")));
+        QVERIFY(f.raporlar[1]
+                    .pages.last()
+                    .lines(report::Band::Summary)
+                    .contains(QStringLiteral("Toplam|1.200,10|400,05|800,05")));
 
         // A print with an empty result shows nothing.
         f.user.CariKodu = kBosCari;
@@ -186,14 +191,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("sonuc"); // "ebelge", "kargo", "detay" or empty
-        QTest::newRow("e-invoice") << 1 << "EBELGE" << "ebelge";
-        QTest::newRow("cargo") << 1 << "KARGO" << "kargo";
-        QTest::newRow("invoice date") << 1 << "TARIH" << "detay";
-        QTest::newRow("return balance") << 2 << "BAKIYE" << "detay";
-        QTest::newRow("payment") << 3 << "BORC" << "";
-        QTest::newRow("payment's e-invoice cell") << 3 << "EBELGE" << "";
-        QTest::newRow("unpaid cheque") << 4 << "ACIKLAMA" << "";
-        QTest::newRow("brought forward") << 0 << "TARIH" << "";
+        QTest::newRow("e-invoice") << 1 << "EBELGE"
+                                   << "ebelge";
+        QTest::newRow("cargo") << 1 << "KARGO"
+                               << "kargo";
+        QTest::newRow("invoice date") << 1 << "TARIH"
+                                      << "detay";
+        QTest::newRow("return balance") << 2 << "BAKIYE"
+                                        << "detay";
+        QTest::newRow("payment") << 3 << "BORC"
+                                 << "";
+        QTest::newRow("payment's e-invoice cell") << 3 << "EBELGE"
+                                                  << "";
+        QTest::newRow("unpaid cheque") << 4 << "ACIKLAMA"
+                                       << "";
+        QTest::newRow("brought forward") << 0 << "TARIH"
+                                         << "";
     }
     void doubleClickJumpsByColumn() {
         QFETCH(int, row);
@@ -208,7 +221,8 @@ private Q_SLOTS:
             QCOMPARE(u.host(), QStringLiteral("ebelge.example.com"));
             QCOMPARE(u.path(), QStringLiteral("/home/index"));
             QCOMPARE(QUrlQuery(u).queryItemValue(QStringLiteral("uuid"), QUrl::FullyDecoded), kUuid);
-            QCOMPARE(QUrlQuery(u).queryItemValue(QStringLiteral("MusteriId"), QUrl::FullyDecoded), f.props.MusteriID);
+            QCOMPARE(QUrlQuery(u).queryItemValue(QStringLiteral("MusteriId"), QUrl::FullyDecoded),
+                     f.props.MusteriID);
         } else if (sonuc == QLatin1String("kargo")) {
             QCOMPARE(f.adresler[0].host(), QStringLiteral("kargo.example.com"));
         } else if (sonuc == QLatin1String("detay")) {
@@ -240,8 +254,9 @@ private Q_SLOTS:
         FinansFrame f(true);
         f.props.FCompanyBr = QStringLiteral("Mavrek");
         const db::ResultSet b = f.t.db().execute(
-            QStringLiteral("SELECT FATIRS_NO, TARIH, CARI_KODU FROM TBLFATUIRS WHERE FTIRSIP = :K AND CARI_KODU = "
-                           "'B1001' ORDER BY FATKALEM_ADEDI DESC, FATIRS_NO LIMIT 1"),
+            QStringLiteral(
+                "SELECT FATIRS_NO, TARIH, CARI_KODU FROM TBLFATUIRS WHERE FTIRSIP = :K AND CARI_KODU = "
+                "'B1001' ORDER BY FATKALEM_ADEDI DESC, FATIRS_NO LIMIT 1"),
             {{QStringLiteral("K"), db::ParamType::String, db::ParamDir::Input, ftirsip}});
         QCOMPARE(b.rowCount(), 1);
         FinansAraclari a;
@@ -263,10 +278,12 @@ private Q_SLOTS:
         for (int r = 0; r < l.rowCount(); ++r)
             brut += l.at(r, l.columnIndex(QStringLiteral("BRUT_TUTAR"))).toDouble();
         QVERIFY(l.rowCount() > 0);
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("pnlTopMikDeger"))->text(), QString::number(l.rowCount()));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("pnlTopMikDeger"))->text(),
+                 QString::number(l.rowCount()));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("pnlToplamTutarDeger"))->text(), tutar(brut));
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("edtBelgeNo"))->text(), w.FaturaNo);
-        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("edtCariIsim"))->text(), QStringLiteral("ÖZ ANADOLU"));
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("edtCariIsim"))->text(),
+                 QStringLiteral("ÖZ ANADOLU"));
 
         auto* eBelge = w.findChild<QPushButton*>(QStringLiteral("btnEBelge"));
         QVERIFY(eBelge->isVisibleTo(&w));
@@ -274,15 +291,19 @@ private Q_SLOTS:
         QCOMPARE(f.adresler.size(), ftirsip == QLatin1String("1") ? 1 : 0);
         QVERIFY(w.findChild<QPushButton*>(QStringLiteral("btnKargoNerede"))->isVisibleTo(&w));
         w.btnKargoClick();
-        QCOMPARE(QUrlQuery(f.adresler.last()).queryItemValue(QStringLiteral("txtSiparisNo")), w.FaturaNo.right(6));
+        QCOMPARE(QUrlQuery(f.adresler.last()).queryItemValue(QStringLiteral("txtSiparisNo")),
+                 w.FaturaNo.right(6));
 
         w.btnBasimClick();
         QCOMPARE(f.raporlar.size(), 1);
-        const double genel = f.t.scalar(QStringLiteral("SELECT GENELTOPLAM FROM TBLFATUIRS WHERE FATIRS_NO = :N"),
-                                        {{QStringLiteral("N"), db::ParamType::String, db::ParamDir::Input, w.FaturaNo}})
-                                 .toDouble();
-        QVERIFY(f.raporlar[0].pages.last().lines(report::Band::Summary).contains(QStringLiteral("YALNIZ : ") +
-                                                                                 TutarYazi(0, genel)));
+        const double genel =
+            f.t.scalar(QStringLiteral("SELECT GENELTOPLAM FROM TBLFATUIRS WHERE FATIRS_NO = :N"),
+                       {{QStringLiteral("N"), db::ParamType::String, db::ParamDir::Input, w.FaturaNo}})
+                .toDouble();
+        QVERIFY(f.raporlar[0]
+                    .pages.last()
+                    .lines(report::Band::Summary)
+                    .contains(QStringLiteral("YALNIZ : ") + TutarYazi(0, genel)));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("pnlGenelToplamDeger"))->text(), tutar(genel));
     }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr int kZamanAsimi = 90;
 const char kTutar[] = ",0.00;-,0.00";
 
-QString tutarYazisi(double v) { return DisplayFormat(QString::fromLatin1(kTutar)).format(v); }
+QString tutarYazisi(double v) {
+    return DisplayFormat(QString::fromLatin1(kTutar)).format(v);
+}
 
 // a - b on the decimal values the amounts were written as, rounded to the kuruş.
 double fark(double a, double b) {

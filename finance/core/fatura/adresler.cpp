@@ -18,7 +18,9 @@ QUrl yolEkle(const QString& sunucu, const QString& yol) {
 }
 
 // A query value as the server reads it back: every reserved character encoded.
-QString deger(const QString& v) { return QString::fromUtf8(QUrl::toPercentEncoding(v)); }
+QString deger(const QString& v) {
+    return QString::fromUtf8(QUrl::toPercentEncoding(v));
+}
 
 } // namespace
 

@@ -100,8 +100,9 @@ CariHareketSayfasi::CariHareketSayfasi(Baglam baglam, QWidget* parent)
     m_grid->setFooterVisible(false);
     m_grid->header()->setMinimumHeight(40);
     m_grid->header()->setSectionsMovable(false);
-    connect(m_grid, &GridView::cellDoubleClicked, this,
-            [this](int row, GridColumn* c) { grdCarihareketViewCellDblClick(row, c ? c->fieldName() : QString()); });
+    connect(m_grid, &GridView::cellDoubleClicked, this, [this](int row, GridColumn* c) {
+        grdCarihareketViewCellDblClick(row, c ? c->fieldName() : QString());
+    });
     orta->addWidget(m_grid, 1);
 
     m_pnlAylik = new QWidget(this);
@@ -238,7 +239,9 @@ void CariHareketSayfasi::CariHareketYazdir(const QString& k) {
                              QStringLiteral("Cari Hesap Ekstresi ") + k, window());
 }
 
-void CariHareketSayfasi::btnCariPrintClick() { CariHareketYazdir(m_b.user->CariKodu); }
+void CariHareketSayfasi::btnCariPrintClick() {
+    CariHareketYazdir(m_b.user->CariKodu);
+}
 
 void CariHareketSayfasi::btnOncekiSeneClick() {
     const QString kod = m_b.user->CariKodu;

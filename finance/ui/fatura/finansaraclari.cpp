@@ -15,8 +15,8 @@ bool FinansAraclari::adresAc(const QUrl& adres) const {
     return true;
 }
 
-void FinansAraclari::raporuGoster(const report::Report& rapor, const db::ResultSet& satirlar, const QString& baslik,
-                                  QWidget* parent) const {
+void FinansAraclari::raporuGoster(const report::Report& rapor, const db::ResultSet& satirlar,
+                                  const QString& baslik, QWidget* parent) const {
     if (raporGoster)
         raporGoster(rapor, satirlar, baslik);
     else

@@ -16,7 +16,8 @@ class QWidget;
 struct FinansAraclari {
     FinansAyarlari ayarlar;
     std::function<void(const QUrl& adres)> tarayiciAc;
-    std::function<void(const report::Report& rapor, const db::ResultSet& satirlar, const QString& baslik)> raporGoster;
+    std::function<void(const report::Report& rapor, const db::ResultSet& satirlar, const QString& baslik)>
+        raporGoster;
 
     // Opens the address when it is http or https; anything else is refused
     // (false), so a value from outside never starts another program.

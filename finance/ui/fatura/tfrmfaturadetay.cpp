@@ -25,7 +25,9 @@ namespace {
 
 const char kTutar[] = ",0.00;-,0.00";
 
-QString tutar(double v) { return DisplayFormat(QString::fromLatin1(kTutar)).format(v); }
+QString tutar(double v) {
+    return DisplayFormat(QString::fromLatin1(kTutar)).format(v);
+}
 
 QLabel* toplamPaneli(const QString& name, const QString& caption, QWidget* parent, QHBoxLayout* row) {
     auto* box = new QGroupBox(caption, parent);
@@ -44,7 +46,8 @@ QLabel* toplamPaneli(const QString& name, const QString& caption, QWidget* paren
 
 } // namespace
 
-TFrmFaturaDetay::TFrmFaturaDetay(db::Database& db, const TProperties& props, FinansAraclari araclar, QWidget* parent)
+TFrmFaturaDetay::TFrmFaturaDetay(db::Database& db, const TProperties& props, FinansAraclari araclar,
+                                 QWidget* parent)
     : QDialog(parent), m_db(db), m_props(props), m_araclar(std::move(araclar)), m_sorgular(db) {
     setObjectName(QStringLiteral("FrmFaturaDetay"));
     setWindowTitle(QStringLiteral("Fatura Detay"));
@@ -69,10 +72,10 @@ TFrmFaturaDetay::TFrmFaturaDetay(db::Database& db, const TProperties& props, Fin
         const char* caption;
     };
     static const Alan sabitAlanlar[] = {
-        {"edtBelgeNo", "Numara"},      {"edtTarih", "Tarih"},        {"edtCariKod", "Cari Kod"},
-        {"edtCariIsim", "Cari İsim"},  {"edtKdvDahil", "KDV Dahil"}, {"edtKod1", "Özel Kod1"},
-        {"edtKod2", "Özel Kod2"},      {"edtAciklama", "Açıklama"},  {"edtExpRefNo", "Exp.Ref.No"},
-        {"edtKTarihi", "K Tarihi"},    {"edtKosulKodu", "Koşul Kodu"}, {"edtTipi", "Tipi"}};
+        {"edtBelgeNo", "Numara"},     {"edtTarih", "Tarih"},          {"edtCariKod", "Cari Kod"},
+        {"edtCariIsim", "Cari İsim"}, {"edtKdvDahil", "KDV Dahil"},   {"edtKod1", "Özel Kod1"},
+        {"edtKod2", "Özel Kod2"},     {"edtAciklama", "Açıklama"},    {"edtExpRefNo", "Exp.Ref.No"},
+        {"edtKTarihi", "K Tarihi"},   {"edtKosulKodu", "Koşul Kodu"}, {"edtTipi", "Tipi"}};
     int i = 0;
     for (const Alan& a : sabitAlanlar) {
         auto* e = alan(QString::fromLatin1(a.name));
@@ -85,8 +88,10 @@ TFrmFaturaDetay::TFrmFaturaDetay(db::Database& db, const TProperties& props, Fin
     auto* ek = new QGroupBox(QStringLiteral("Ek Bilgiler"), ust);
     ek->setObjectName(QStringLiteral("grpEkBilgiler"));
     auto* ekL = new QFormLayout(ek);
-    static const Alan ekAlanlar[] = {{"edtKoliAdedi", "Koli Adedi"}, {"edtKargo", "Kargo"},
-                                     {"edtBakiyeTakip", "Bakiye Takip"}, {"edtIstenenSevk", "İstenen Sevk"}};
+    static const Alan ekAlanlar[] = {{"edtKoliAdedi", "Koli Adedi"},
+                                     {"edtKargo", "Kargo"},
+                                     {"edtBakiyeTakip", "Bakiye Takip"},
+                                     {"edtIstenenSevk", "İstenen Sevk"}};
     for (const Alan& a : ekAlanlar) {
         auto* e = alan(QString::fromLatin1(a.name));
         e->setParent(ek);
@@ -125,8 +130,10 @@ TFrmFaturaDetay::TFrmFaturaDetay(db::Database& db, const TProperties& props, Fin
     auto* toplamlar = new QHBoxLayout;
     toplamlar->addStretch(1);
     m_topMik = toplamPaneli(QStringLiteral("pnlTopMik"), QStringLiteral("Top.Mik."), ust, toplamlar);
-    m_toplamTutar = toplamPaneli(QStringLiteral("pnlToplamTutar"), QStringLiteral("Toplam Tutar"), ust, toplamlar);
-    m_genelToplam = toplamPaneli(QStringLiteral("pnlGenelToplam"), QStringLiteral("Genel Toplam"), ust, toplamlar);
+    m_toplamTutar =
+        toplamPaneli(QStringLiteral("pnlToplamTutar"), QStringLiteral("Toplam Tutar"), ust, toplamlar);
+    m_genelToplam =
+        toplamPaneli(QStringLiteral("pnlGenelToplam"), QStringLiteral("Genel Toplam"), ust, toplamlar);
     ustL->addLayout(toplamlar);
 
     // Page 2: the document's totals.
@@ -135,10 +142,12 @@ TFrmFaturaDetay::TFrmFaturaDetay(db::Database& db, const TProperties& props, Fin
     pages->addTab(alt, QStringLiteral("Toplam Bilgileri"));
     auto* altL = new QFormLayout(alt);
     static const Alan toplamAlanlar[] = {
-        {"edtBrutToplam", "Brüt Toplam"},   {"edtSatIsk", "İsk. %"},          {"edtGenIsk1", "Genel İsk 1"},
-        {"edtGenIsk2", "Genel İsk 2"},      {"edtGenIsk3", "Genel İsk 3"},    {"edtAltMaliyet1", "Alt Maliyet 1"},
-        {"edtAltMaliyet2", "Alt Maliyet 2"}, {"edtVadeGun", "Vade Gün"},      {"edtVadeTarih", "Vade Tarih"},
-        {"edtAraToplam", "Ara Toplam"},     {"edtToplamKdv", "Toplam KDV"},   {"edtGenelToplam", "Genel Toplam"}};
+        {"edtBrutToplam", "Brüt Toplam"},    {"edtSatIsk", "İsk. %"},
+        {"edtGenIsk1", "Genel İsk 1"},       {"edtGenIsk2", "Genel İsk 2"},
+        {"edtGenIsk3", "Genel İsk 3"},       {"edtAltMaliyet1", "Alt Maliyet 1"},
+        {"edtAltMaliyet2", "Alt Maliyet 2"}, {"edtVadeGun", "Vade Gün"},
+        {"edtVadeTarih", "Vade Tarih"},      {"edtAraToplam", "Ara Toplam"},
+        {"edtToplamKdv", "Toplam KDV"},      {"edtGenelToplam", "Genel Toplam"}};
     for (const Alan& a : toplamAlanlar) {
         auto* e = alan(QString::fromLatin1(a.name));
         e->setParent(alt);
@@ -196,7 +205,9 @@ void TFrmFaturaDetay::doldur(const QString& name, const QString& text) {
         e->setText(text);
 }
 
-void TFrmFaturaDetay::setCariIsim(const QString& isim) { doldur(QStringLiteral("edtCariIsim"), isim); }
+void TFrmFaturaDetay::setCariIsim(const QString& isim) {
+    doldur(QStringLiteral("edtCariIsim"), isim);
+}
 
 void TFrmFaturaDetay::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -234,12 +245,15 @@ void TFrmFaturaDetay::FormShow() {
     doldur(QStringLiteral("edtBrutToplam"), t("BRUTTUTAR"));
     doldur(QStringLiteral("edtSatIsk"), t("SAT_ISKT"));
     for (const char* n : {"1", "2", "3"}) {
-        doldur(QStringLiteral("edtGenIsk%1").arg(QLatin1String(n)), tutar(f.fieldByName(QStringLiteral("GEN_ISK%1T").arg(QLatin1String(n))).asFloat()));
-        doldur(QStringLiteral("edtGenIsk%1O").arg(QLatin1String(n)), tutar(f.fieldByName(QStringLiteral("GEN_ISK%1O").arg(QLatin1String(n))).asFloat()));
+        doldur(QStringLiteral("edtGenIsk%1").arg(QLatin1String(n)),
+               tutar(f.fieldByName(QStringLiteral("GEN_ISK%1T").arg(QLatin1String(n))).asFloat()));
+        doldur(QStringLiteral("edtGenIsk%1O").arg(QLatin1String(n)),
+               tutar(f.fieldByName(QStringLiteral("GEN_ISK%1O").arg(QLatin1String(n))).asFloat()));
     }
     doldur(QStringLiteral("edtAltMaliyet1"), t("FAT_ALTM1"));
     doldur(QStringLiteral("edtAltMaliyet2"), t("FAT_ALTM2"));
-    doldur(QStringLiteral("edtVadeGun"), DisplayFormat(QStringLiteral(",0.;-,0.")).format(f.fieldByName(QStringLiteral("ODEMEGUNU")).asFloat()));
+    doldur(QStringLiteral("edtVadeGun"), DisplayFormat(QStringLiteral(",0.;-,0."))
+                                             .format(f.fieldByName(QStringLiteral("ODEMEGUNU")).asFloat()));
     doldur(QStringLiteral("edtVadeTarih"), g("ODEMETARIHI"));
     doldur(QStringLiteral("edtToplamKdv"), t("KDV"));
     doldur(QStringLiteral("edtGenelToplam"), t("GENELTOPLAM"));
@@ -270,7 +284,8 @@ void TFrmFaturaDetay::btnBasimClick() {
     const QString yazi = fatura::yaziIle(f.fieldByName(QStringLiteral("GENELTOPLAM")).asFloat());
     const report::Report r = fatura::faturaRaporu(f, m_props.FirmaUnvan, yazi);
     const db::ResultSetPtr satirlar = m_sorgular.satirlar();
-    m_araclar.raporuGoster(r, satirlar ? *satirlar : db::ResultSet(), QStringLiteral("Fatura ") + FaturaNo, this);
+    m_araclar.raporuGoster(r, satirlar ? *satirlar : db::ResultSet(), QStringLiteral("Fatura ") + FaturaNo,
+                           this);
 }
 
 void TFrmFaturaDetay::btnEBelgeClick() {
@@ -284,7 +299,8 @@ void TFrmFaturaDetay::btnEBelgeClick() {
 }
 
 void TFrmFaturaDetay::btnKargoClick() {
-    m_araclar.adresAc(fatura::kargoTakipAdresi(m_araclar.ayarlar.kargoSunucu, m_araclar.ayarlar.kargoMusteriNo, FaturaNo));
+    m_araclar.adresAc(
+        fatura::kargoTakipAdresi(m_araclar.ayarlar.kargoSunucu, m_araclar.ayarlar.kargoMusteriNo, FaturaNo));
 }
 
 void TFrmFaturaDetay::done(int r) {

@@ -22,7 +22,8 @@ class TProperties;
 class TFrmFaturaDetay : public QDialog {
     Q_OBJECT
 public:
-    TFrmFaturaDetay(db::Database& db, const TProperties& props, FinansAraclari araclar, QWidget* parent = nullptr);
+    TFrmFaturaDetay(db::Database& db, const TProperties& props, FinansAraclari araclar,
+                    QWidget* parent = nullptr);
     ~TFrmFaturaDetay() override;
 
     QString FaturaNo;
@@ -32,9 +33,9 @@ public:
 
     // Reads the document into the form (the first show does this once).
     void FormShow();
-    void btnBasimClick();   // "Basım Yap"
-    void btnEBelgeClick();  // "E-Belge Getir"
-    void btnKargoClick();   // "Kargom Nerede"
+    void btnBasimClick();  // "Basım Yap"
+    void btnEBelgeClick(); // "E-Belge Getir"
+    void btnKargoClick();  // "Kargom Nerede"
 
     fatura::FaturaSorgulari& sorgular() { return m_sorgular; }
 

@@ -74,7 +74,9 @@ void TfrmFinansSayfasi::sayfaYerlestir(const QString& sayfa, QWidget* widget) {
     l->addWidget(widget);
 }
 
-bool TfrmFinansSayfasi::gosteriliyor() const { return m_main.workArea() && m_main.workArea()->currentWidget() == this; }
+bool TfrmFinansSayfasi::gosteriliyor() const {
+    return m_main.workArea() && m_main.workArea()->currentWidget() == this;
+}
 
 void TfrmFinansSayfasi::sheetShown() {
     if (!m_izleniyor && m_main.workArea()) {
@@ -88,7 +90,9 @@ void TfrmFinansSayfasi::sheetShown() {
         tabCariHareketShow();
 }
 
-void TfrmFinansSayfasi::tabFinansHide() { m_tabCariHareket->setProperty("Tag", 0); }
+void TfrmFinansSayfasi::tabFinansHide() {
+    m_tabCariHareket->setProperty("Tag", 0);
+}
 
 void TfrmFinansSayfasi::tabCariHareketShow() {
     if (m_main.user().Plasiyermi != QLatin1String("H"))
