@@ -307,6 +307,40 @@ private Q_SLOTS:
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("pnlGenelToplamDeger"))->text(), tutar(genel));
     }
 
+    // Another feature's page widget lands on its page, the statement page keeps its own.
+    void otherFeaturesPagesArePlaced() {
+        TestOrderDb t;
+        TDataListeModul dm{db::EngineFactory{}};
+        TProgramUser user;
+        SessionFlags flags;
+        TProperties props;
+        SheetFactory sheets;
+        TfrmFinansSayfasi* finans = nullptr;
+        sheets.set(QStringLiteral("tabFinans"), [&](TfrmListeMain& m) {
+            TfrmFinansSayfasi::Baglam b;
+            b.props = &props;
+            b.sayfalar.insert(QStringLiteral("tabYaslandirma"), [](QWidget* parent) {
+                auto* w = new QLabel(QStringLiteral("yaşlandırma"), parent);
+                w->setObjectName(QStringLiteral("yaslandirmaSayfasi"));
+                return w;
+            });
+            finans = new TfrmFinansSayfasi(m, std::move(b));
+            return finans;
+        });
+        TfrmListeMain main(dm, user, flags, sheets);
+        QTabWidget* pages = finans->subPageControl();
+        QCOMPARE(pages->objectName(), QStringLiteral("pgcFinans"));
+        QCOMPARE(pages->count(), 6);
+        QCOMPARE(
+            pages->findChild<QLabel*>(QStringLiteral("yaslandirmaSayfasi"))->parentWidget()->objectName(),
+            QStringLiteral("tabYaslandirma"));
+        auto* banka = new QLabel(QStringLiteral("banka"));
+        finans->sayfaYerlestir(QStringLiteral("tabBankaHesaplari"), banka);
+        QCOMPARE(banka->parentWidget()->objectName(), QStringLiteral("tabBankaHesaplari"));
+        finans->sayfaYerlestir(QStringLiteral("tabCariHareket"), new QLabel(QStringLiteral("yok"), finans));
+        QCOMPARE(finans->cariHareket()->parentWidget()->objectName(), QStringLiteral("tabCariHareket"));
+    }
+
     void unknownInvoiceShowsAnEmptyForm() {
         FinansFrame f(true);
         TFrmFaturaDetay w(f.dm.dbSirket, f.props, FinansAraclari{});
