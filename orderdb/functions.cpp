@@ -1,6 +1,7 @@
 #include "orderdb/functions.h"
 
 #include "orderdb/engine/sqlitevalues.h"
+#include "orderdb/procedures/cariekstre.h"
 #include "orderdb/yaslandirma.h"
 
 #include <QDateTime>
@@ -914,6 +915,7 @@ const Fn kFunctions[] = {
     {"tsql_likehigh", 1, likeBound<true>, true},
     {"tsql_adddays", 2, adddays, true},
     {"af_YaslandirmaToplami", 4, yaslandirmaToplamiFn, false},
+    {"af_EBelge", 2, eBelgeFn, false},
 };
 
 } // namespace

@@ -29,8 +29,10 @@
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
 #include "catalogue/ui/resim/resimlistesi.h"
 #include "catalogue/ui/resim/tfrmresim.h"
+#include "finance/ui/finans/tfrmfinanssayfasi.h"
 #include "finance/ui/vade/tfrmvade.h"
 #include "finance/ui/yaslandirma/bolgeyaslandirmasayfasi.h"
+#include "finance/ui/yaslandirma/yaslandirmaraporu.h"
 #include "finance/ui/yaslandirma/yaslandirmasayfasi.h"
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
     GridStyles gridStyles;  // filled by ApplyAppearance, read by the grids when they paint
     // The session is created after the window; the sheets reach it through this pointer.
     ProgramOturumu* oturum = nullptr;
+    YaslandirmaBaglam yaslandirmaBaglam;  // filled below, once the customer choice exists
     SheetFactory sheets;
     TfrmAramaSayfasi* arama = nullptr;
     sheets.set(QStringLiteral("tabArama"), [&](TfrmListeMain& m) {
@@ -120,6 +123,21 @@ int main(int argc, char** argv) {
         };
         sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
         return sepetSayfasi;
+    });
+    // The finance sheet: the account statement and the invoice detail; the
+    // other finance pages are placed on it by their features.
+    TfrmFinansSayfasi* finansSayfasi = nullptr;
+    sheets.set(QStringLiteral("tabFinans"), [&](TfrmListeMain& m) {
+        TfrmFinansSayfasi::Baglam b;
+        b.props = &props;
+        b.stiller = &gridStyles;
+        b.araclar.ayarlar = FinansAyarlari::oku();
+        b.islemSorgu = [&oturum, &m] { return oturum && oturum->IslemSorgu(m); };
+        b.yaslandirmaRaporu = [&yaslandirmaBaglam, &m](const QString& kod) {
+            YaslandirmaRaporu(&m, yaslandirmaBaglam, kod);
+        };
+        finansSayfasi = new TfrmFinansSayfasi(m, std::move(b));
+        return finansSayfasi;
     });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
@@ -167,10 +185,13 @@ int main(int argc, char** argv) {
     MusteriSecimi musteriSecimi(std::move(musteriBaglam));
     session.musteriYukle = [&musteriSecimi](const QString& kod, int terminal) { musteriSecimi.MusteriYukle(kod, terminal); };
     musteriSecimi.installSteps();
+    if (finansSayfasi)
+        musteriSecimi.kancalar().CariHesapYazdir = [finansSayfasi](const QString& kod) {
+            finansSayfasi->cariHareket()->CariHareketYazdir(kod);
+        };
 
     // Aging: the finance sheet's calculation page (also the special aging after
     // a change of customer and at start-up) and the sales reps' regional list.
-    YaslandirmaBaglam yaslandirmaBaglam;
     yaslandirmaBaglam.dbSirket = &dataModule.dbSirket;
     yaslandirmaBaglam.user = &user;
     yaslandirmaBaglam.props = &props;

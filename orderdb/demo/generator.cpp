@@ -58,6 +58,7 @@ void seedVersion48(SeedContext& ctx);
 void seedVersion50(SeedContext& ctx);
 void seedVersion73(SeedContext& ctx);
 void seedVersion63(SeedContext& ctx);
+void seedVersion70(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -77,6 +78,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {50, seedVersion50},
         {73, seedVersion73},
         {63, seedVersion63},
+        {70, seedVersion70},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

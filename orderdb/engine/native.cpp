@@ -1,4 +1,5 @@
 #include "orderdb/engine/procedures.h"
+#include "orderdb/procedures/cariekstre.h"
 #include "orderdb/procedures/katalogarama.h"
 #include "orderdb/procedures/sepet.h"
 #include "orderdb/procedures/siparis.h"
@@ -15,6 +16,7 @@ void registerNativeProcedures(ProcedureRegistry& registry) {
     registerSiparisProcedures(registry);
     registerYaslandirmaProcedures(registry);
     registerSiparisDetayProcedures(registry);
+    registerCariEkstreProcedures(registry);
 }
 
 } // namespace orderdb

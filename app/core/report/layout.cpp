@@ -111,6 +111,16 @@ private:
         page().items.append(it);
     }
 
+    // A text whose part after a tab goes to the right edge of `rect`.
+    void splitLine(Band band, const QRectF& rect, const QString& text, Qt::Alignment align, bool bold,
+                   double size = 0) {
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            return addText(band, rect, text, align, bold, size);
+        addText(band, rect, text.left(tab), Qt::AlignLeft, bold, size);
+        addText(band, rect, text.mid(tab + 1), Qt::AlignRight, bold, size);
+    }
+
     void addLine(Band band, double y, double x = -1, double width = -1) {
         Item it;
         it.kind = Item::Line;
@@ -126,9 +136,8 @@ private:
             const bool title = i == 0;
             const double size = title ? m_r.fontSize * 1.5 : m_r.fontSize;
             const double h = size * kMmPerPoint * 1.7;
-            addText(Band::PageHeader, QRectF(m_left, m_y, m_width, h),
-                    resolve(m_r.pageHeader[i], {}, QString()), title ? Qt::AlignHCenter : Qt::AlignLeft,
-                    title, size);
+            splitLine(Band::PageHeader, QRectF(m_left, m_y, m_width, h), resolve(m_r.pageHeader[i], {}, QString()),
+                      title ? Qt::AlignHCenter : Qt::AlignLeft, title, size);
             if (i < m_r.pageHeaderRight.size() && !m_r.pageHeaderRight[i].isEmpty())
                 addText(Band::PageHeader, QRectF(m_left, m_y, m_width, h),
                         resolve(m_r.pageHeaderRight[i], {}, QString()), Qt::AlignRight, false, size);
@@ -146,8 +155,8 @@ private:
         if (!m_r.pageFooter.isEmpty()) {
             const double top = m_doc.pageSize.height() - m_r.margins.bottom() - m_lineH;
             addLine(Band::PageFooter, top - 0.5);
-            addText(Band::PageFooter, QRectF(m_left, top, m_width, m_lineH),
-                    resolve(m_r.pageFooter, {}, QString()), Qt::AlignRight, false);
+            splitLine(Band::PageFooter, QRectF(m_left, top, m_width, m_lineH), resolve(m_r.pageFooter, {}, QString()),
+                      Qt::AlignRight, false);
         }
         // A group that goes on over the page break is named again on top.
         if (m_groupOpen)
@@ -235,8 +244,8 @@ private:
         if (anySum)
             sumsLine(Band::Summary, resolve(m_r.summaryCaption, m_totalSums, QString()), m_totalSums);
         for (const QString& line : m_r.summaryLines) {
-            addText(Band::Summary, QRectF(m_left, m_y, m_width, m_lineH),
-                    resolve(line, m_totalSums, QString()), Qt::AlignLeft, false);
+            splitLine(Band::Summary, QRectF(m_left, m_y, m_width, m_lineH), resolve(line, m_totalSums, QString()),
+                      Qt::AlignLeft, false);
             m_y += m_lineH;
         }
     }

@@ -57,6 +57,8 @@ struct Report {
     QString fontFamily = QStringLiteral("DejaVu Sans");
     double fontSize = 8; // points; the title is printed larger
 
+    // Lines of the page header, the summary and the page footer may hold a
+    // tab: the text before it is printed at the left edge, the rest at the right.
     QStringList pageHeader; // on every page; the first line is the title
     QStringList pageHeaderRight; // right-aligned beside the header line of the same index
     QList<Column> columns;  // the data band, with a caption row on every page

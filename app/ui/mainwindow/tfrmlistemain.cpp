@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -175,7 +176,8 @@ void TfrmListeMain::buildToolbars() {
         QWidget* w = m_tbrMain->widgetForAction(a);
         w->setObjectName(QString::fromLatin1(b.button));
         a->setVisible(b.visible);
-        if (b.sheet) {
+        // "Finans" shows its sheet itself, after choosing the page (btnFinansClick).
+        if (b.sheet && qstrcmp(b.button, "btnFinans") != 0) {
             const QString sheetName = QString::fromLatin1(b.sheet);
             connect(a, &QAction::triggered, this, [this, sheetName] { showSheet(sheetName); });
         }
@@ -372,8 +374,15 @@ void TfrmListeMain::btnFinansClick() {
     QWidget* cariHareket = pages->findChild<QWidget*>(QStringLiteral("tabCariHareket"));
     cariHareket->setProperty("Tag", 0);
     const int index = pages->indexOf(cariHareket);
-    pages->setCurrentIndex(pages->isTabVisible(index) ? index
-                                                      : pages->indexOf(pages->findChild<QWidget*>(QStringLiteral("tabBankaHesaplari"))));
+    {
+        // The page is chosen quietly; showing the sheet then shows that page
+        // once (the statement's password question comes from there).
+        const QSignalBlocker quiet(pages);
+        pages->setCurrentIndex(pages->isTabVisible(index)
+                                   ? index
+                                   : pages->indexOf(pages->findChild<QWidget*>(QStringLiteral("tabBankaHesaplari"))));
+    }
+    showSheet(QStringLiteral("tabFinans"));
 }
 
 void TfrmListeMain::ActivePrg() {
