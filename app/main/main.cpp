@@ -34,12 +34,12 @@
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
+#include "ordering/ui/pos/tfrmsanalpossayfasi.h"
 #include "ordering/ui/siparis/siparisgonderme.h"
+#include "ordering/web/webbrowserpos.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -119,6 +119,14 @@ int main(int argc, char** argv) {
         sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
         return sepetSayfasi;
     });
+    TfrmSanalPosSayfasi* posSayfasi = nullptr;
+    sheets.set(QStringLiteral("tabSanalPOS"), [&](TfrmListeMain& m) {
+        TfrmSanalPosSayfasi::Baglam b;
+        b.props = &props;
+        b.tarayiciYap = webEnginePosTarayiciYap;
+        posSayfasi = new TfrmSanalPosSayfasi(m, std::move(b));
+        return posSayfasi;
+    });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
                              [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); },
@@ -190,8 +198,9 @@ int main(int argc, char** argv) {
     siparisBaglam.props = &props;
     siparisBaglam.sepet = sepetSayfasi;
     siparisBaglam.musteriYukle = [&musteriSecimi](const QString& kod, int t) { musteriSecimi.MusteriYukle(kod, t); };
-    // The POS sheet's browser is not there yet: both ways open the default browser.
-    siparisBaglam.sanalPosAc = [](const QString& adres, bool) { QDesktopServices::openUrl(QUrl(adres)); };
+    // Advance payment: the POS sheet's payment page, in its browser or the default one.
+    siparisBaglam.sanalPosaGec = [&posSayfasi] { posSayfasi->siparisOdemesineGec(); };
+    siparisBaglam.sanalPosAc = [&posSayfasi](const QString& adres, bool harici) { posSayfasi->adresAc(adres, harici); };
     SiparisGonderme siparisGonderme(std::move(siparisBaglam));
     musteriSecimi.kancalar().VadeKontrol = [&siparisGonderme] { siparisGonderme.VadeKontrol(); };
     zincir(main.steps().startupWarnings, [&siparisGonderme] { siparisGonderme.VadeKontrol(); });

@@ -1,0 +1,199 @@
+// Sending dealer B1001's 300-row basket (demo catalogue) as an order: the
+// order procedure alone, as the client calls it, and the whole send from the
+// button to the success message, with the freight question answered and the
+// order-information dialog answered on its first choosable row. Each round
+// puts the 300 ticked rows back into the basket first, outside the timing.
+#include "bench/benchdosyasi.h"
+#include "bench/benchpencere.h"
+#include "app/core/common/messages.h"
+#include "app/core/db/database.h"
+#include "orderdb/engine/embeddedengine.h"
+#include "ordering/core/musteri/musteriyukle.h"
+#include "ordering/core/siparis/siparissorgulari.h"
+#include "ordering/ui/sepet/tfrmsepetsayfasi.h"
+#include "ordering/ui/siparis/siparisgonderme.h"
+#include "ordering/ui/siparis/tfrmsiparisbilgi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+
+#include <cstdio>
+
+namespace {
+
+const QString kBasari = QStringLiteral("Sipariş Başarıyla Kaydedildi");
+
+QString dosya() {
+    static const QString path = benchdosyasi::hazirla("PS_BENCH_SIPARIS", QStringLiteral("ps-bench-siparis.db"),
+                                                      orderdb::DemoScale::demo());
+    return path;
+}
+
+// Answers every question "Evet" and notes when the success message came.
+class ZamanliMesajci : public Messenger {
+public:
+    void showMessage(const QString& text, int) override {
+        if (text == kBasari)
+            basariNs = saat ? saat->nsecsElapsed() : 0;
+        else
+            digerleri << text;
+    }
+    bool askYesNo(const QString&) override { return true; }
+
+    const QElapsedTimer* saat = nullptr;
+    qint64 basariNs = -1;
+    QStringList digerleri;
+};
+
+struct Pencere : BenchPencere<TfrmSepetSayfasi> {
+    std::unique_ptr<SiparisGonderme> g;
+    ZamanliMesajci mesajci;
+    int tur = 0;
+
+    Pencere() : BenchPencere(dosya(), QStringLiteral("tabSepet")) {
+        user.Plasiyermi = QStringLiteral("H");
+        user.PlasiyerKodu = QString();
+        user.KullaniciTipi = 0;
+        user.SiparisGecebilme = true;
+        flags.girisYapildi = true;
+        props.KargoLimitTutar = 1e9; // the freight question is asked
+        ac();
+        goster();
+        SiparisGonderme::Baglam b;
+        b.main = main.get();
+        b.dbSirket = &dm.dbSirket;
+        b.user = &user;
+        b.props = &props;
+        b.sepet = sayfa;
+        b.musteriYukle = [this](const QString& kod, int) { musteri::MusteriYukle(dm.dbSirket, user, kod); };
+        b.anahtarUret = [this] { return QStringLiteral("bench-%1-%2").arg(QCoreApplication::applicationPid()).arg(++tur); };
+        g = std::make_unique<SiparisGonderme>(std::move(b));
+        sayfa->baglam().siparisGonder = [this] { g->actHemenSiparisExecute(); };
+        // The dealer's basket as the demo made it, every row ticked, kept
+        // aside (straight on SQLite, beside the client's statements) to be
+        // put back before each round.
+        sql("DROP TABLE IF EXISTS temp.bench_sepet;"
+            "CREATE TEMP TABLE bench_sepet AS SELECT * FROM tb_sepet WHERE cari_kodu = 'B1001';"
+            "UPDATE temp.bench_sepet SET sp_onay = 1, plasiyermi = 'H', plasiyer_kodu = '', terminal_no = 1,"
+            " kayit_id = 'B1001';");
+        geriKoy();
+    }
+    void sql(const char* metin) {
+        auto* engine = static_cast<orderdb::EmbeddedEngine*>(dm.dbSirket.engine());
+        char* hata = nullptr;
+        if (sqlite3_exec(engine->handle(), metin, nullptr, nullptr, &hata) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", hata ? hata : "?");
+            sqlite3_free(hata);
+            std::exit(1);
+        }
+    }
+    // Puts the 300 ticked rows back into the basket.
+    int geriKoy() {
+        sql("BEGIN IMMEDIATE; DELETE FROM tb_sepet WHERE cari_kodu = 'B1001';"
+            "INSERT INTO tb_sepet SELECT * FROM temp.bench_sepet; COMMIT;");
+        return dm.dbSirket.execute(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'B1001' AND sp_onay = 1"))
+            .at(0, 0)
+            .toInt();
+    }
+    siparis::SiparisBasligi baslik() {
+        siparis::SiparisBasligi b;
+        b.cariKodu = QStringLiteral("B1001");
+        b.plasiyermi = QStringLiteral("H");
+        b.terminalNo = 1;
+        b.tumu = true;
+        b.siparisNot = QStringLiteral("bench");
+        b.sevkFirma = QStringLiteral("YURTİÇİ KARGO");
+        b.gonderenId = QStringLiteral("B1001");
+        b.nakliye = true;
+        b.gonderimAnahtari = QStringLiteral("bench-p-%1-%2").arg(QCoreApplication::applicationPid()).arg(++tur);
+        return b;
+    }
+};
+
+std::unique_ptr<Pencere>& tutucu() {
+    static std::unique_ptr<Pencere> p;
+    return p;
+}
+
+Pencere& pencere() {
+    if (!tutucu())
+        tutucu() = std::make_unique<Pencere>();
+    return *tutucu();
+}
+
+// ap_SiparisKaydetDepo alone: 300 ticked rows become one order.
+void prosedur(benchmark::State& state) {
+    Pencere& p = pencere();
+    int satir = 0;
+    for (auto _ : state) {
+        satir = p.geriKoy();
+        QElapsedTimer t;
+        t.start();
+        const qint64 no = siparis::SiparisKaydet(p.dm.dbSirket, p.baslik());
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        benchmark::DoNotOptimize(no);
+    }
+    state.counters["lines"] = satir;
+    if (satir != 300)
+        state.SkipWithError("the basket does not hold 300 rows");
+}
+
+// "Sipariş Gönder" pressed to "Sipariş Başarıyla Kaydedildi" shown; the
+// counter `reopened_ms` adds the basket reopened after it.
+void dugmeden_mesaja(benchmark::State& state) {
+    Pencere& p = pencere();
+    setMessenger(&p.mesajci);
+    auto* dugme = p.main->findChild<QPushButton*>(QStringLiteral("btnHemenGonder"));
+    double sonra = 0;
+    int satir = 0;
+    for (auto _ : state) {
+        satir = p.geriKoy();
+        p.sayfa->actSepetOpenExecute();
+        QApplication::processEvents();
+        // The order-information dialog: its first choosable row, then "Tamam".
+        QTimer::singleShot(0, [] {
+            if (auto* dlg = qobject_cast<TfrmSiparisBilgi*>(QApplication::activeModalWidget())) {
+                dlg->cmbSevkSekli()->setCurrentIndex(1);
+                dlg->findChild<QPushButton*>(QStringLiteral("btnTamam"))->click();
+            }
+        });
+        QElapsedTimer t;
+        p.mesajci.saat = &t;
+        p.mesajci.basariNs = -1;
+        t.start();
+        dugme->click();
+        const qint64 hepsi = t.nsecsElapsed();
+        if (p.mesajci.basariNs < 0) {
+            state.SkipWithError(qPrintable(QStringLiteral("no success: ") + p.mesajci.digerleri.join(u'|')));
+            break;
+        }
+        state.SetIterationTime(double(p.mesajci.basariNs) / 1e9);
+        sonra += double(hepsi) / 1e6;
+    }
+    state.counters["lines"] = satir;
+    state.counters["reopened_ms"] = benchmark::Counter(sonra, benchmark::Counter::kAvgIterations);
+    setMessenger(&p.msg);
+}
+
+} // namespace
+
+BENCHMARK(prosedur)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(dugmeden_mesaja)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly();
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    pencere();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tutucu().reset(); // the window goes before the application
+    return 0;
+}
