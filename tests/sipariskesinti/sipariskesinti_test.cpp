@@ -88,10 +88,16 @@ int gonderen(const QStringList& args) {
             gunluk.write(QByteArray::number(k) + '\n');
             gunluk.flush();
         };
-        int tekrar = 0;
+        // Counts for the report: a resend that made its order (the kill came
+        // before the commit), and a selection found in the basket unsent.
+        int yapilan = 0, bulunan = 0;
         if (son > 0) {
+            const bool vardi =
+                d.execute(QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE gonderim_id = :T"), {p("T", anahtar(son))})
+                    .at(0, 0)
+                    .toInt() > 0;
             siparisGonder(d, son);
-            ++tekrar;
+            yapilan += vardi ? 0 : 1;
         }
         const db::ResultSet kalan = d.execute(
             QStringLiteral("SELECT DISTINCT sp_not FROM tb_sepet WHERE cari_kodu = :C AND sp_onay = 1"), {p("C", kCari)});
@@ -100,8 +106,9 @@ int gonderen(const QStringList& args) {
             yaz(k);
             siparisGonder(d, k);
             son = qMax(son, k);
+            ++bulunan;
         }
-        std::printf("hazir %d\n", tekrar);
+        std::printf("hazir %d %d\n", yapilan, bulunan);
         std::fflush(stdout);
         if (bitir)
             return 0;
@@ -187,7 +194,7 @@ private Q_SLOTS:
         const quint32 tohum = QRandomGenerator::global()->generate();
         qInfo("kill moments from seed %u", tohum);
         QRandomGenerator rastgele(tohum);
-        int tekrarlanan = 0;
+        int yapilan = 0, bulunan = 0;
         const auto calistir = [&](const QStringList& ek, int oldurmeUs) {
             QProcess c;
             c.start(QCoreApplication::applicationFilePath(),
@@ -198,7 +205,9 @@ private Q_SLOTS:
                 c.waitForReadyRead(1000);
             const QByteArray hazir = c.readLine();
             QVERIFY2(hazir.startsWith("hazir"), c.readAllStandardError().constData());
-            tekrarlanan += hazir.mid(6).trimmed().toInt();
+            const QList<QByteArray> sayilar = hazir.trimmed().split(' ');
+            yapilan += sayilar.value(1).toInt();
+            bulunan += sayilar.value(2).toInt();
             if (oldurmeUs < 0) {
                 QVERIFY(c.waitForFinished(30000));
                 QCOMPARE(c.exitCode(), 0);
@@ -221,7 +230,9 @@ private Q_SLOTS:
         calistir({QStringLiteral("bitir")}, -1);
         butunluk(kf, true);
         const int siparis = kf.t().scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu = 'TB01'")).toInt();
-        qInfo("%d orders from 100 killed senders; %d starts sent their last selection again", siparis, tekrarlanan);
+        qInfo("%d orders from 100 killed senders; %d sends cut before their commit were made by the retry, "
+              "%d selections left unsent in the basket were sent on the next start",
+              siparis, yapilan, bulunan);
         QVERIFY(siparis >= 100);
     }
 };

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -41,11 +42,14 @@ TfrmSanalPosSayfasi::TfrmSanalPosSayfasi(TfrmListeMain& main, Baglam baglam)
     });
 
     // "Sanal Pos" shows pressed while this sheet is in front.
-    if (QTabWidget* alan = m_main.workArea()) {
-        connect(alan, &QTabWidget::currentChanged, this, [this] {
-            if (QAction* dugme = m_main.action(QStringLiteral("btnSanalPos")); dugme && dugme->isCheckable())
+    if (QAction* dugme = m_main.action(QStringLiteral("btnSanalPos")); dugme && m_main.workArea()) {
+        dugme->setCheckable(true);
+        const auto esle = [this, dugme = QPointer<QAction>(dugme)] {
+            if (dugme)
                 dugme->setChecked(m_main.workArea()->currentWidget() == this);
-        });
+        };
+        connect(m_main.workArea(), &QTabWidget::currentChanged, this, esle);
+        connect(dugme, &QAction::triggered, this, esle);
     }
 }
 
@@ -55,12 +59,13 @@ void TfrmSanalPosSayfasi::hariciGoster(bool harici) {
     m_lblHarici->setVisible(harici);
 }
 
+void TfrmSanalPosSayfasi::sheetShown() {
+    if (m_b.props)
+        hariciGoster(m_b.props->PosExternal);
+}
+
 void TfrmSanalPosSayfasi::siparisOdemesineGec() {
     m_tabPos->setProperty("Tag", 1);
-    if (QAction* dugme = m_main.action(QStringLiteral("btnSanalPos"))) {
-        dugme->setCheckable(true);
-        dugme->setChecked(true);
-    }
     m_main.showSheet(objectName());
     subPageControl()->setCurrentWidget(m_tabPos);
 }

@@ -41,6 +41,9 @@ public:
     void adresAc(const QString& adres, bool harici);
 
     PosTarayici* WebBrowserPos() const { return m_webBrowserPos; }
+
+    // The payment page follows PosExternal as the settings have it now.
+    void sheetShown() override;
     QWidget* tabPos() const { return m_tabPos; }
 
 private:
