@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
@@ -25,10 +26,20 @@
 #include <cstdlib>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 const QString kBasari = QStringLiteral("Sipariş Başarıyla Kaydedildi");
+
+// This thread's CPU time in ms: beside the wall time, which other work on
+// the machine stretches.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 
 QString dosya() {
     static const QString path = benchdosyasi::hazirla("PS_BENCH_SIPARIS", QStringLiteral("ps-bench-siparis.db"),
@@ -40,8 +51,10 @@ QString dosya() {
 class ZamanliMesajci : public Messenger {
 public:
     void showMessage(const QString& text, int) override {
-        if (text == kBasari)
+        if (text == kBasari) {
             basariNs = saat ? saat->nsecsElapsed() : 0;
+            cpuBasari = cpuMs();
+        }
         else
             digerleri << text;
     }
@@ -49,6 +62,7 @@ public:
 
     const QElapsedTimer* saat = nullptr;
     qint64 basariNs = -1;
+    double cpuBaslangic = 0, cpuBasari = 0;
     QStringList digerleri;
 };
 
@@ -56,6 +70,7 @@ struct Pencere : BenchPencere<TfrmSepetSayfasi> {
     std::unique_ptr<SiparisGonderme> g;
     ZamanliMesajci mesajci;
     int tur = 0;
+    const qint64 m_baslangic = QDateTime::currentMSecsSinceEpoch(); // send tokens differ from run to run
 
     Pencere() : BenchPencere(dosya(), QStringLiteral("tabSepet")) {
         user.Plasiyermi = QStringLiteral("H");
@@ -73,15 +88,16 @@ struct Pencere : BenchPencere<TfrmSepetSayfasi> {
         b.props = &props;
         b.sepet = sayfa;
         b.musteriYukle = [this](const QString& kod, int) { musteri::MusteriYukle(dm.dbSirket, user, kod); };
-        b.anahtarUret = [this] { return QStringLiteral("bench-%1-%2").arg(QCoreApplication::applicationPid()).arg(++tur); };
+        b.anahtarUret = [this] { return QStringLiteral("bench-%1-%2").arg(m_baslangic).arg(++tur); };
         g = std::make_unique<SiparisGonderme>(std::move(b));
         sayfa->baglam().siparisGonder = [this] { g->actHemenSiparisExecute(); };
         // The dealer's basket as the demo made it, every row ticked, kept
         // aside (straight on SQLite, beside the client's statements) to be
         // put back before each round.
-        sql("DROP TABLE IF EXISTS temp.bench_sepet;"
-            "CREATE TEMP TABLE bench_sepet AS SELECT * FROM tb_sepet WHERE cari_kodu = 'B1001';"
-            "UPDATE temp.bench_sepet SET sp_onay = 1, plasiyermi = 'H', plasiyer_kodu = '', terminal_no = 1,"
+        // The first run keeps them in the benchmark's own file.
+        sql("CREATE TABLE IF NOT EXISTS bench_siparis_sepet AS SELECT * FROM tb_sepet WHERE cari_kodu = 'B1001' "
+            "ORDER BY inckeyno LIMIT 300;"
+            "UPDATE bench_siparis_sepet SET sp_onay = 1, plasiyermi = 'H', plasiyer_kodu = '', terminal_no = 1,"
             " kayit_id = 'B1001';");
         geriKoy();
     }
@@ -97,7 +113,7 @@ struct Pencere : BenchPencere<TfrmSepetSayfasi> {
     // Puts the 300 ticked rows back into the basket.
     int geriKoy() {
         sql("BEGIN IMMEDIATE; DELETE FROM tb_sepet WHERE cari_kodu = 'B1001';"
-            "INSERT INTO tb_sepet SELECT * FROM temp.bench_sepet; COMMIT;");
+            "INSERT INTO tb_sepet SELECT * FROM bench_siparis_sepet; COMMIT;");
         return dm.dbSirket.execute(QStringLiteral("SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu = 'B1001' AND sp_onay = 1"))
             .at(0, 0)
             .toInt();
@@ -112,7 +128,7 @@ struct Pencere : BenchPencere<TfrmSepetSayfasi> {
         b.sevkFirma = QStringLiteral("YURTİÇİ KARGO");
         b.gonderenId = QStringLiteral("B1001");
         b.nakliye = true;
-        b.gonderimAnahtari = QStringLiteral("bench-p-%1-%2").arg(QCoreApplication::applicationPid()).arg(++tur);
+        b.gonderimAnahtari = QStringLiteral("bench-p-%1-%2").arg(m_baslangic).arg(++tur);
         return b;
     }
 };
@@ -132,17 +148,22 @@ Pencere& pencere() {
 void prosedur(benchmark::State& state) {
     Pencere& p = pencere();
     int satir = 0;
+    double cpu = 0;
     for (auto _ : state) {
         satir = p.geriKoy();
+        const siparis::SiparisBasligi b = p.baslik();
         QElapsedTimer t;
+        const double c0 = cpuMs();
         t.start();
-        const qint64 no = siparis::SiparisKaydet(p.dm.dbSirket, p.baslik());
+        const qint64 no = siparis::SiparisKaydet(p.dm.dbSirket, b);
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        cpu += cpuMs() - c0;
         benchmark::DoNotOptimize(no);
     }
     state.counters["lines"] = satir;
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     if (satir != 300)
-        state.SkipWithError("the basket does not hold 300 rows");
+        state.SkipWithError("the basket does not hold 300 ticked rows");
 }
 
 // "Sipariş Gönder" pressed to "Sipariş Başarıyla Kaydedildi" shown; the
@@ -151,7 +172,7 @@ void dugmeden_mesaja(benchmark::State& state) {
     Pencere& p = pencere();
     setMessenger(&p.mesajci);
     auto* dugme = p.main->findChild<QPushButton*>(QStringLiteral("btnHemenGonder"));
-    double sonra = 0;
+    double sonra = 0, cpu = 0;
     int satir = 0;
     for (auto _ : state) {
         satir = p.geriKoy();
@@ -167,9 +188,12 @@ void dugmeden_mesaja(benchmark::State& state) {
         QElapsedTimer t;
         p.mesajci.saat = &t;
         p.mesajci.basariNs = -1;
+        p.mesajci.cpuBasari = 0;
+        p.mesajci.cpuBaslangic = cpuMs();
         t.start();
         dugme->click();
         const qint64 hepsi = t.nsecsElapsed();
+        cpu += p.mesajci.cpuBasari - p.mesajci.cpuBaslangic;
         if (p.mesajci.basariNs < 0) {
             state.SkipWithError(qPrintable(QStringLiteral("no success: ") + p.mesajci.digerleri.join(u'|')));
             break;
@@ -179,6 +203,7 @@ void dugmeden_mesaja(benchmark::State& state) {
     }
     state.counters["lines"] = satir;
     state.counters["reopened_ms"] = benchmark::Counter(sonra, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     setMessenger(&p.msg);
 }
 
