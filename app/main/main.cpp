@@ -46,6 +46,9 @@
 #include <QTabWidget>
 
 int main(int argc, char** argv) {
+    // The POS pages' web engine shares OpenGL contexts; it must be said
+    // before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ParcaSiparis"));
     QApplication::setApplicationName(QStringLiteral("ParcaSiparis"));
