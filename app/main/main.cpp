@@ -38,18 +38,21 @@
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
+#include "ordering/ui/pos/tfrmsanalpossayfasi.h"
 #include "ordering/ui/siparis/siparisgonderme.h"
+#include "ordering/web/webbrowserpos.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTabWidget>
 
 int main(int argc, char** argv) {
+    // The POS pages' web engine shares OpenGL contexts; it must be said
+    // before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     GuardedApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ParcaSiparis"));
     QApplication::setApplicationName(QStringLiteral("ParcaSiparis"));
@@ -138,6 +141,14 @@ int main(int argc, char** argv) {
         };
         finansSayfasi = new TfrmFinansSayfasi(m, std::move(b));
         return finansSayfasi;
+    });
+    TfrmSanalPosSayfasi* posSayfasi = nullptr;
+    sheets.set(QStringLiteral("tabSanalPOS"), [&](TfrmListeMain& m) {
+        TfrmSanalPosSayfasi::Baglam b;
+        b.props = &props;
+        b.tarayiciYap = webEnginePosTarayiciYap;
+        posSayfasi = new TfrmSanalPosSayfasi(m, std::move(b));
+        return posSayfasi;
     });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
@@ -238,8 +249,9 @@ int main(int argc, char** argv) {
     siparisBaglam.props = &props;
     siparisBaglam.sepet = sepetSayfasi;
     siparisBaglam.musteriYukle = [&musteriSecimi](const QString& kod, int t) { musteriSecimi.MusteriYukle(kod, t); };
-    // The POS sheet's browser is not there yet: both ways open the default browser.
-    siparisBaglam.sanalPosAc = [](const QString& adres, bool) { QDesktopServices::openUrl(QUrl(adres)); };
+    // Advance payment: the POS sheet's payment page, in its browser or the default one.
+    siparisBaglam.sanalPosaGec = [&posSayfasi] { posSayfasi->siparisOdemesineGec(); };
+    siparisBaglam.sanalPosAc = [&posSayfasi](const QString& adres, bool harici) { posSayfasi->adresAc(adres, harici); };
     SiparisGonderme siparisGonderme(std::move(siparisBaglam));
     musteriSecimi.kancalar().VadeKontrol = [&siparisGonderme] { siparisGonderme.VadeKontrol(); };
     zincir(main.steps().startupWarnings, [&siparisGonderme] { siparisGonderme.VadeKontrol(); });

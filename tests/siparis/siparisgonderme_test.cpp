@@ -10,10 +10,13 @@
 #include "ordering/core/musteri/musteriyukle.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 #include "ordering/ui/siparis/siparisgonderme.h"
+#include "tests/siparis/gonderimfixture.h"
 #include "tests/support/katalogfixture.h"
 #include "tests/support/testregistry.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,122 +26,7 @@
 
 using namespace fixturestok;
 
-namespace {
-
-const QString kFatura = QStringLiteral("Fatura kilidi metni");
-const QString kTum = QStringLiteral("Tüm kilit metni");
-const QString kLimit = QStringLiteral("Asgari sipariş metni");
-const QString kKargo = QStringLiteral("Kargo limiti sorusu");
-const QString kSifir = QStringLiteral("Sipariş geçmek için en az bir tane stok işaretlemelisiniz...");
-const QString kYetki = QStringLiteral("Terminal Yetkileri Kısıtlanmış Sipariş Gönderme Hakkınız bulunmamaktadır..");
-const QString kBasari = QStringLiteral("Sipariş Başarıyla Kaydedildi");
-const QString kHata = QStringLiteral("Sipariş Kaydedilemedi");
-
-qint64 kurus(const QVariant& v) {
-    return qRound64(v.toDouble() * 100);
-}
-
-// The main window with the basket sheet of TB01 over the catalogue fixture,
-// and the send wired as the program wires it; the dialog and the browser are
-// scripted.
-struct Gonderim {
-    KatalogFixture kf;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmSepetSayfasi* sayfa = nullptr;
-    std::unique_ptr<SiparisGonderme> g;
-    ScriptedMessenger msg;
-    int bilgiSoruldu = 0;
-    bool bilgiCevabi = true;
-    QString sevkSekli = QStringLiteral("YURTİÇİ KARGO");
-    std::function<void()> bilgiSirasinda;
-    QList<QPair<QString, bool>> posAdresleri;
-
-    explicit Gonderim(bool plasiyer = false) {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(kf.t().path()));
-        dm.dbSirket.open();
-        user.CariKodu = QStringLiteral("TB01");
-        user.Plasiyermi = plasiyer ? QStringLiteral("E") : QStringLiteral("H");
-        user.PlasiyerKodu = plasiyer ? QStringLiteral("P01") : QString();
-        user.KullaniciKodu = plasiyer ? QStringLiteral("P01") : QStringLiteral("TB01");
-        user.KullaniciTipi = plasiyer ? 1 : 0;
-        user.TerninalNo = 1;
-        user.SiparisGecebilme = true;
-        flags.girisYapildi = true;
-        props.FCompanyBr = QStringLiteral("deneme");
-        props.FaturaMesaj = kFatura;
-        props.TumMesaj = kTum;
-        props.SiparisLimitMesaj = kLimit;
-        props.KargoLimitMesaj = kKargo;
-        props.SanalPosUrl = QStringLiteral("https://pos.example.test/");
-        sheets.set(QStringLiteral("tabSepet"), [this](TfrmListeMain& m) {
-            TfrmSepetSayfasi::Baglam b;
-            b.props = &props;
-            sayfa = new TfrmSepetSayfasi(m, std::move(b));
-            return sayfa;
-        });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
-        SiparisGonderme::Baglam b;
-        b.main = main.get();
-        b.dbSirket = &dm.dbSirket;
-        b.user = &user;
-        b.props = &props;
-        b.sepet = sayfa;
-        b.musteriYukle = [this](const QString& kod, int) { musteri::MusteriYukle(dm.dbSirket, user, kod); };
-        b.sanalPosAc = [this](const QString& adres, bool harici) { posAdresleri.append({adres, harici}); };
-        b.siparisBilgiAl = [this](QString& sevk, QString& bakiye) {
-            ++bilgiSoruldu;
-            if (bilgiSirasinda)
-                bilgiSirasinda();
-            sevk = sevkSekli;
-            bakiye = QStringLiteral("BVAR");
-            return bilgiCevabi;
-        };
-        g = std::make_unique<SiparisGonderme>(std::move(b));
-        sayfa->baglam().siparisGonder = [this] { g->actHemenSiparisExecute(); };
-        main->showSheet(QStringLiteral("tabSepet"));
-    }
-
-    qint64 satirEkle(const QString& stok, double miktar, int onay, double cep = 0, double ozel = 0) {
-        kf.sql(QStringLiteral("INSERT INTO tb_sepet (cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,"
-                              "cep_isk,kayit_id,sp_not,OZELFIYAT,sp_onay) VALUES ('TB01',:S,:M,'H','',1,:CEP,'TB01',"
-                              "'',:OZEL,:ONAY)"),
-               {{QStringLiteral("S"), stok},
-                {QStringLiteral("M"), miktar},
-                {QStringLiteral("CEP"), cep},
-                {QStringLiteral("OZEL"), ozel},
-                {QStringLiteral("ONAY"), onay}});
-        return kf.t().scalar(QStringLiteral("SELECT MAX(inckeyno) FROM tb_sepet")).toLongLong();
-    }
-    void cari(const QString& durum, bool kargo = false, bool onOdeme = false) {
-        kf.sql(QStringLiteral("UPDATE tb_carisabit SET DURUMU = :D, IS_KARGOLIMIT = :K, ONODEME = :O WHERE CARI_KOD = 'TB01'"),
-               {{QStringLiteral("D"), durum}, {QStringLiteral("K"), kargo ? 1 : 0}, {QStringLiteral("O"), onOdeme ? 1 : 0}});
-    }
-    void gonder() {
-        sayfa->actSepetOpenExecute();
-        main->findChild<QPushButton*>(QStringLiteral("btnHemenGonder"))->click();
-    }
-    int siparisSayisi() { return kf.t().scalar(QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu = 'TB01'")).toInt(); }
-    QStringList sepet() {
-        const db::ResultSet r = kf.db().execute(
-            QStringLiteral("SELECT stok_kodu || '|' || miktar || '|' || sp_onay FROM tb_sepet WHERE cari_kodu = 'TB01' "
-                           "ORDER BY inckeyno"),
-            {});
-        QStringList out;
-        for (int i = 0; i < r.rowCount(); ++i)
-            out << r.at(i, 0).toString();
-        return out;
-    }
-    QString genelToplam() const {
-        return main->findChild<QLineEdit*>(QStringLiteral("numGenelToplam"))->text();
-    }
-};
-
-} // namespace
+using namespace gonderimtest;
 
 class SiparisGondermeTest : public QObject {
     Q_OBJECT
@@ -312,10 +200,22 @@ private Q_SLOTS:
         QCOMPARE(f.msg.texts(), QStringList{QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz.")});
         const qint64 no = f.kf.t().scalar(QStringLiteral("SELECT MAX(odeme_no) FROM tb_odemeistek")).toLongLong();
         QVERIFY(no > 0);
-        QCOMPARE(f.posAdresleri.size(), 1);
-        QCOMPARE(f.posAdresleri.at(0).first,
-                 QStringLiteral("https://pos.example.test/Home/IndexNewLite?SiparisOnNo=%1").arg(no));
-        QCOMPARE(f.posAdresleri.at(0).second, harici);
+        // The POS sheet in front on its payment page, marked so that showing
+        // it makes no second request; the address went one way only.
+        const QUrl adres(QStringLiteral("https://pos.example.test/Home/IndexNewLite?SiparisOnNo=%1").arg(no));
+        QCOMPARE(f.hariciAdresler, harici ? QList<QUrl>{adres} : QList<QUrl>{});
+        QCOMPARE(f.tarayici->yuklenen, harici ? QList<QUrl>{} : QList<QUrl>{adres});
+        QCOMPARE(f.main->workArea()->currentWidget()->objectName(), QStringLiteral("tabSanalPOS"));
+        auto* sayfalar = f.pos->findChild<QTabWidget*>(QStringLiteral("pgcSanalPOS"));
+        QCOMPARE(sayfalar->currentWidget()->objectName(), QStringLiteral("tabPos"));
+        QCOMPARE(sayfalar->currentWidget()->property("Tag").toInt(), 1);
+        QVERIFY(f.main->action(QStringLiteral("btnSanalPos"))->isChecked());
+        QCOMPARE(f.pos->findChild<QWidget*>(QStringLiteral("WebBrowserPos"))->isHidden(), harici);
+        QCOMPARE(f.pos->findChild<QWidget*>(QStringLiteral("btnPosYenile"))->isHidden(), harici);
+        QCOMPARE(f.pos->findChild<QLabel*>(QStringLiteral("lblPosHarici"))->isHidden(), !harici);
+        // Leaving the sheet releases "Sanal Pos".
+        f.main->showSheet(QStringLiteral("tabSepet"));
+        QVERIFY(!f.main->action(QStringLiteral("btnSanalPos"))->isChecked());
         QCOMPARE(kurus(f.kf.t().scalar(QStringLiteral("SELECT tutar FROM tb_odemeistek WHERE odeme_no = %1").arg(no))),
                  kurus(f.g->secilenToplam()));
         QCOMPARE(f.kf.t().scalar(QStringLiteral("SELECT siparis_not FROM tb_odemeistek")).toString(), QStringLiteral("not"));

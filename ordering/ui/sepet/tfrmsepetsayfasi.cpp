@@ -20,6 +20,7 @@
 #include "catalogue/core/stokbilgi/stokipuclari.h"
 #include "catalogue/core/stokbilgi/stoksorgulari.h"
 #include "catalogue/ui/stokbilgi/katalogsimgeleri.h"
+#include "ordering/ui/sepet/gonderimdurumupaneli.h"
 #include "ordering/ui/sepet/tfrmsepetcaridegistirme.h"
 
 #include <QAction>
@@ -325,6 +326,8 @@ void TfrmSepetSayfasi::buildBottom() {
     form->addRow(QStringLiteral("KDV"), m_numKDV);
     form->addRow(QStringLiteral("Genel Toplam"), m_numGenelToplam);
     row->addWidget(toplamlar, 1);
+    m_gonderimDurumu = new GonderimDurumuPaneli(m_main.dataModule().dbSirket, m_user, m_b.props, alt);
+    row->addWidget(m_gonderimDurumu, 1);
 
     auto* islem = new QGroupBox(QStringLiteral("İşlem"), alt);
     islem->setObjectName(QStringLiteral("grpIslem"));
@@ -519,7 +522,9 @@ void TfrmSepetSayfasi::actSepetOpenExecute() {
             }
             toplamlariGoster(m_sorgular.toplamlar());
         }
+        m_gonderimDurumu->yenile(m_sorgular.bos() ? 0.0 : m_sorgular.toplamlar().genelToplam());
     } catch (const std::exception& e) {
+        m_gonderimDurumu->temizle();
         UyariGoster(QStringLiteral("Hata : ") + QString::fromUtf8(e.what()), uyDikkat);
     }
     m_aciliyor = false;

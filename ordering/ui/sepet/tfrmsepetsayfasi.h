@@ -14,6 +14,7 @@ class GridCellStyle;
 class UrunSatirStilleri;
 class GridColumn;
 class GridView;
+class GonderimDurumuPaneli;
 class QAction;
 class QCheckBox;
 class QHBoxLayout;
@@ -141,6 +142,7 @@ private:
     QPushButton* m_btnHemenGonder = nullptr;
     QPushButton* m_btnSepetSil = nullptr;
     TRadioGroup* m_rdoSevkiyatYeri = nullptr;
+    GonderimDurumuPaneli* m_gonderimDurumu = nullptr;
     UrunSatirStilleri* m_satirStilleri = nullptr;
     bool m_aciliyor = false;
     bool m_basili = false;    // a mouse button is down on the rows

@@ -184,6 +184,8 @@ void SiparisGonderme::actHemenSiparisExecute() {
     b.nakliye = nakliye;
     double odenecek = 0;
     if (OdemeYonlendirmeGetir(u.CariKodu, nakliye, odenecek)) {
+        if (m_b.sanalPosaGec)
+            m_b.sanalPosaGec();
         const qint64 odemeNo = siparis::OdemeIstekKaydet(*m_b.dbSirket, b, odenecek);
         UyariGoster(QStringLiteral("Ödeme için Sanal pos'a yönlendiriliyorsunuz."), uyOlumlu);
         if (m_b.sanalPosAc)

@@ -32,6 +32,10 @@ public:
         TfrmSepetSayfasi* sepet = nullptr;
         // MusteriYukle: reloads the current customer (lock state, cargo flag).
         std::function<void(const QString& cariKodu, int terminalNo)> musteriYukle;
+        // The order's payment request is about to be made: the POS sheet comes
+        // to the front on its payment page, marked so that it makes no request
+        // of its own. Unset: nothing is switched.
+        std::function<void()> sanalPosaGec;
         // Opens the virtual POS address: in the default browser when `harici`,
         // else in the POS sheet's browser. Unset: nothing is opened.
         std::function<void(const QString& adres, bool harici)> sanalPosAc;
