@@ -2,6 +2,7 @@
 #include "orderdb/procedures/katalogarama.h"
 #include "orderdb/procedures/sepet.h"
 #include "orderdb/procedures/siparis.h"
+#include "orderdb/procedures/siparistakip.h"
 
 namespace orderdb {
 
@@ -11,6 +12,7 @@ void registerNativeProcedures(ProcedureRegistry& registry) {
     registerKatalogProcedures(registry);
     registerSepetProcedures(registry);
     registerSiparisProcedures(registry);
+    registerSiparisTakipProcedures(registry);
 }
 
 } // namespace orderdb
