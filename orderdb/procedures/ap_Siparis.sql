@@ -10,5 +10,5 @@ SELECT s.siparis_no, s.tarih, s.genel_toplam, s.siparis_not, s.entegre_no, s.ona
        s.kdv, s.SEVKFIRMA, s.plasiyer_kodu
   FROM tb_siparis s
  WHERE s.cari_kodu = :CARIKOD
-   AND (s.onaylanmis = UPPER(TRIM(:ONAY)) OR (UPPER(TRIM(:ONAY)) = 'H' AND s.onaylanmis = 'X'))
+   AND s.onaylanmis IN (UPPER(TRIM(:ONAY)), CASE WHEN UPPER(TRIM(:ONAY)) = 'H' THEN 'X' END)
  ORDER BY s.siparis_no DESC;

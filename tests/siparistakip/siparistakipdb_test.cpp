@@ -84,10 +84,15 @@ private Q_SLOTS:
         KatalogFixture f;
         ::siparisler(f);
         QCOMPARE(sutun(siparis(f, QStringLiteral("ap_Siparis"), cari, onay), QStringLiteral("siparis_no")), siparisler);
-        // The lines are those of the same orders, in the same order.
-        QStringList satirSiparisleri = sutun(siparis(f, QStringLiteral("ap_SiparisDetay"), cari, onay),
-                                             QStringLiteral("siparis_no"));
-        satirSiparisleri.removeDuplicates();
+        // The lines are those of the same orders, each order's lines together.
+        const QStringList satirlar = sutun(siparis(f, QStringLiteral("ap_SiparisDetay"), cari, onay),
+                                           QStringLiteral("siparis_no"));
+        QStringList satirSiparisleri;  // one entry per run of lines of one order
+        for (const QString& no : satirlar)
+            if (satirSiparisleri.isEmpty() || satirSiparisleri.constLast() != no)
+                satirSiparisleri << no;
+        satirSiparisleri.sort();
+        siparisler.sort();
         QCOMPARE(satirSiparisleri, siparisler);
     }
 
@@ -108,9 +113,11 @@ private Q_SLOTS:
         KatalogFixture f;
         siparisler(f);
         const db::ResultSet r = siparis(f, QStringLiteral("ap_SiparisDetay"), QStringLiteral("TB01"), QStringLiteral("H"));
-        QCOMPARE(sutun(r, QStringLiteral("stok_kodu")), (QStringList{B, D, A, C}));
-        QCOMPARE(sutun(r, QStringLiteral("nettutar")), (QStringList{"50", "20", "299.97", "25"}));
-        QCOMPARE(sutun(r, QStringLiteral("kdvnettutar")), (QStringList{"60", "24", "359.96", "30"}));
+        // The failed order's lines, then the waiting ones newest first, each in line order.
+        QCOMPARE(sutun(r, QStringLiteral("siparis_no")), (QStringList{"102", "106", "101", "101"}));
+        QCOMPARE(sutun(r, QStringLiteral("stok_kodu")), (QStringList{D, B, A, C}));
+        QCOMPARE(sutun(r, QStringLiteral("nettutar")), (QStringList{"20", "50", "299.97", "25"}));
+        QCOMPARE(sutun(r, QStringLiteral("kdvnettutar")), (QStringList{"24", "60", "359.96", "30"}));
         QCOMPARE(sutun(r, QStringLiteral("net_fiat")).at(2), QStringLiteral("99.99"));
         QCOMPARE(sutun(r, QStringLiteral("KAYIT_ID")).at(0), QStringLiteral("YAZAN"));
         QCOMPARE(sutun(r, QStringLiteral("GONDEREN_ID")).at(0), QStringLiteral("GND"));
