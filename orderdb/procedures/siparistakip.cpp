@@ -28,6 +28,12 @@ db::ResultSet siparisToSepet(ProcCall& call) {
     if (baslik.rowCount() == 0)
         throw db::DbError(QStringLiteral("Sipariş bulunamadı: %1").arg(siparisNo), QStringLiteral("42000"), 50000);
     const QString cari = baslik.at(0, 0).toString();
+    const bool plasiyer =
+        call.text(QStringLiteral("PLASIYERMI")).trimmed().compare(u"E", Qt::CaseInsensitive) == 0;
+    // A customer user writes as itself: another customer's order is not its to repeat.
+    if (!plasiyer && kodAnahtari(call.text(QStringLiteral("KAYITID"))) != kodAnahtari(cari))
+        throw db::DbError(QStringLiteral("Sipariş bu cariye ait değil: %1").arg(siparisNo), QStringLiteral("42000"),
+                          50000);
 
     // One row per product, in the order's line order; the same product on
     // two lines is one basket row with both quantities.
@@ -54,10 +60,7 @@ db::ResultSet siparisToSepet(ProcCall& call) {
         }
     }
 
-    const QString plasiyermi =
-        call.text(QStringLiteral("PLASIYERMI")).trimmed().compare(u"E", Qt::CaseInsensitive) == 0
-            ? QStringLiteral("E")
-            : QStringLiteral("H");
+    const QString plasiyermi = plasiyer ? QStringLiteral("E") : QStringLiteral("H");
     for (const Urun& u : urunler) {
         const db::ResultSet var = call.query(
             QStringLiteral("SELECT inckeyno FROM TB_SEPET WHERE cari_kodu = :CARI AND stok_kodu = :STOK "

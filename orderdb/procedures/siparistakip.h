@@ -11,7 +11,8 @@ class ProcedureRegistry;
 //   product: a product the basket already holds adds its quantity to that
 //   row, another becomes a new row written by the caller (not ticked, with
 //   the line's note). Prices are the basket's own, as of now. An unknown
-//   order is refused; all or nothing.
+//   order, and a customer user (@PLASIYERMI 'H') whose @KAYITID is not the
+//   order's customer, are refused; all or nothing.
 // - ap_MSiparisBak @CARKODS, @ILKTARIH, @SONTARIH: the customer's open ERP
 //   order lines (TBLSIPATRA, not closed, less delivered than ordered) dated
 //   from the first to the last day (whole days), oldest first: FISNO,

@@ -154,10 +154,18 @@ private Q_SLOTS:
                                              "plasiyermi = 'E'")).toInt(),
                  2);
 
+        // An unknown order, and another customer's order for a customer user,
+        // change nothing.
         const QStringList once = sepet(f, QStringLiteral("TB01"));
         q.setParam(QStringLiteral("SIPNO"), db::ParamType::Integer, 999);
         QVERIFY_THROWS_EXCEPTION(db::DbError, q.execute());
+        q.setParam(QStringLiteral("SIPNO"), db::ParamType::Integer, 110);
+        q.setParam(QStringLiteral("PLASIYERMI"), QStringLiteral("H"));
+        q.setParam(QStringLiteral("PLASIYERKODU"), QString());
+        q.setParam(QStringLiteral("KAYITID"), QStringLiteral("TB02"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, q.execute());
         QCOMPARE(sepet(f, QStringLiteral("TB01")), once);
+        QCOMPARE(sepet(f, QStringLiteral("TB02")), QStringList{C + QStringLiteral("|7.0|H||TB02")});
     }
 
     void balancesBetweenTwoDays_data() {
