@@ -88,8 +88,14 @@ QString gunMetni(const QVariant& v, const QString& bos) {
         return v.toDateTime().date().toString(Qt::ISODate);
     if (v.typeId() == QMetaType::QDate)
         return v.toDate().toString(Qt::ISODate);
+    // Text as the server reads a date literal: 'yyyyMMdd' or ISO.
     const QString s = v.toString().trimmed();
-    return s.isEmpty() ? bos : s.left(10);
+    if (s.isEmpty())
+        return bos;
+    QDate d = QDate::fromString(s.left(8), QStringLiteral("yyyyMMdd"));
+    if (!d.isValid())
+        d = QDate::fromString(s.left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(Qt::ISODate) : bos;
 }
 
 db::ResultSet siparisBakiye(ProcCall& call) {

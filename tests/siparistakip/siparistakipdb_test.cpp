@@ -194,6 +194,12 @@ private Q_SLOTS:
         const db::ResultSet r = bakiye(f, ilk, son);
         QCOMPARE(sutun(r, QStringLiteral("FISNO")), fisler);
         QCOMPARE(sutun(r, QStringLiteral("KALANMIK")), kalan);
+        // The same dates written as the server's date literals.
+        const db::ResultSet yazili = ac(f, QStringLiteral("EXEC ap_MSiparisBak :CARKODS,:ILKTARIH,:SONTARIH"),
+                                        {{QStringLiteral("CARKODS"), QStringLiteral("TB01")},
+                                         {QStringLiteral("ILKTARIH"), ilk.toString(QStringLiteral("yyyyMMdd"))},
+                                         {QStringLiteral("SONTARIH"), son.toString(QStringLiteral("yyyyMMdd"))}});
+        QCOMPARE(sutun(yazili, QStringLiteral("FISNO")), fisler);
     }
 
     void balanceCarriesTheSearchColumns() {
