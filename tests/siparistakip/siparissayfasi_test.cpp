@@ -44,6 +44,7 @@ struct Pencere {
     TfrmSiparisSayfasi* sayfa = nullptr;
     ScriptedMessenger msg;
     QStringList bakiyeler;  // what the balance-to-basket hand-over received
+    QStringList muadiller;  // what the equivalents hand-over received
 
     explicit Pencere(bool plasiyer = false) {
         dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(kf.t().path()));
@@ -62,6 +63,7 @@ struct Pencere {
                                  q.fieldByName(QStringLiteral("stok_kodu")).asString() + u'|' +
                                  QString::number(q.fieldByName(QStringLiteral("KALANMIK")).asFloat());
             };
+            b.muadilSiparis = [this](const QString& kod) { muadiller << kod; };
             sayfa = new TfrmSiparisSayfasi(m, std::move(b));
             return sayfa;
         });
@@ -221,6 +223,14 @@ private Q_SLOTS:
         p.sayfa->dtSipBit()->setDate(QDate(2026, 12, 31));
         QTest::mouseClick(p.sayfa->findChild<QPushButton*>(QStringLiteral("btnSiparisGetir")), Qt::LeftButton);
         QCOMPARE(g->rowCount(), 3);
+
+        // A double-click on the equivalents marker opens the product's group.
+        QTreeView* v = g->tableView();
+        const QPoint muadil =
+            v->visualRect(g->model()->index(0, g->columnByField(QStringLiteral("muadil"))->logicalIndex())).center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, muadil);
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, muadil);
+        QCOMPARE(p.muadiller, QStringList{QStringLiteral("MGTEST1")});
 
         // The basket's menu item takes the focused balance.
         g->setFocusedRow(1);
