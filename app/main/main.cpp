@@ -24,6 +24,7 @@
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/startup/programoturumu.h"
 #include "app/ui/grid/gridlayout.h"
+#include "app/ui/grid/gridview.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
@@ -41,7 +42,10 @@
 #include "ordering/ui/pos/tfrmsanalpossayfasi.h"
 #include "ordering/ui/siparis/siparisgonderme.h"
 #include "ordering/web/webbrowserpos.h"
+#include "ordering/ui/siparistakip/tfrmmusterisiparis.h"
+#include "ordering/ui/siparistakip/tfrmsiparissayfasi.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -150,6 +154,19 @@ int main(int argc, char** argv) {
         posSayfasi = new TfrmSanalPosSayfasi(m, std::move(b));
         return posSayfasi;
     });
+    // The orders sheet: order tracking and the open order balances.
+    TfrmSiparisSayfasi* siparisSayfasi = nullptr;
+    sheets.set(QStringLiteral("tabSiparis"), [&](TfrmListeMain& m) {
+        TfrmSiparisSayfasi::Baglam b;
+        b.props = &props;
+        b.stiller = &gridStyles;
+        b.bakiyeSepeteEkle = [&sepeteEkleme](const db::DataSet& bakiye) {
+            if (sepeteEkleme)
+                sepeteEkleme->SepeteekleSipariptalKayddaoluturur1Click(bakiye);
+        };
+        siparisSayfasi = new TfrmSiparisSayfasi(m, std::move(b));
+        return siparisSayfasi;
+    });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,
                              [&arama] { return aramaGridAynasi(arama ? arama->grid() : nullptr); },
@@ -257,6 +274,23 @@ int main(int argc, char** argv) {
     zincir(main.steps().startupWarnings, [&siparisGonderme] { siparisGonderme.VadeKontrol(); });
     if (sepetSayfasi)
         sepetSayfasi->baglam().siparisGonder = [&siparisGonderme] { siparisGonderme.actHemenSiparisExecute(); };
+    if (siparisSayfasi)
+        zincir(main.steps().orderBalances, [siparisSayfasi] { siparisSayfasi->SiparisBakiyeBaslangic(); });
+    // The search list's order-balance windows, for the focused product and for the customer.
+    if (auto* mm = main.findChild<QAction*>(QStringLiteral("mmSiparisBakiye")))
+        QObject::connect(mm, &QAction::triggered, &main, [&main, &dataModule, &arama] {
+            const QString kod = arama ? arama->grid()->focusedValue(QStringLiteral("stok_kodu")).toString() : QString();
+            if (kod.isEmpty())
+                return;
+            TfrmMusteriSiparis frm(dataModule.dbSirket, &main);
+            frm.fStokKodu = kod;
+            frm.exec();
+        });
+    if (auto* mm = main.findChild<QAction*>(QStringLiteral("mmSiparisBakiyeCari")))
+        QObject::connect(mm, &QAction::triggered, &main, [&main, &dataModule, &user] {
+            TfrmMusteriSiparisCari frm(dataModule.dbSirket, user, &main);
+            frm.exec();
+        });
     vadeHesabiniBagla(main);  // the toolbar's average due-date calculator
     main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {

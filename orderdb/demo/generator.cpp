@@ -59,6 +59,7 @@ void seedVersion50(SeedContext& ctx);
 void seedVersion73(SeedContext& ctx);
 void seedVersion63(SeedContext& ctx);
 void seedVersion70(SeedContext& ctx);
+void seedVersion52(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -79,6 +80,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {73, seedVersion73},
         {63, seedVersion63},
         {70, seedVersion70},
+        {52, seedVersion52},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

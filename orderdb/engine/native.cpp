@@ -5,6 +5,7 @@
 #include "orderdb/procedures/siparis.h"
 #include "orderdb/procedures/yaslandirma.h"
 #include "orderdb/procedures/siparisdetaykalem.h"
+#include "orderdb/procedures/siparistakip.h"
 
 namespace orderdb {
 
@@ -17,6 +18,7 @@ void registerNativeProcedures(ProcedureRegistry& registry) {
     registerYaslandirmaProcedures(registry);
     registerSiparisDetayProcedures(registry);
     registerCariEkstreProcedures(registry);
+    registerSiparisTakipProcedures(registry);
 }
 
 } // namespace orderdb
