@@ -24,6 +24,9 @@
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/startup/programoturumu.h"
 #include "app/ui/grid/gridlayout.h"
+#include "app/ui/popup/popupmessage.h"
+#include "app/ui/popup/sesoynatici.h"
+#include "backoffice/ui/siparisonay/tfrmsatisdestek.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
@@ -118,6 +121,25 @@ int main(int argc, char** argv) {
         };
         sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
         return sepetSayfasi;
+    });
+    // Sales support: the approval queue. Opening an order and the transfer
+    // into the ERP are wired with the order detail and the transfer.
+    KaynakSesOynatici sesOynatici;
+    TfrmSatisDestek* satisDestek = nullptr;
+    sheets.set(QStringLiteral("tabSatisDestek"), [&](TfrmListeMain& m) {
+        TfrmSatisDestek::Baglam b;
+        b.dbSirket = &dataModule.dbSirket;
+        b.user = &user;
+        b.stiller = &gridStyles;
+        b.ses = &sesOynatici;
+        b.popupMessage = [&satisDestek](const QString& mesaj, const QString& adet) {
+            PopupMessage(mesaj, adet, [&satisDestek] {
+                if (satisDestek)
+                    satisDestek->siparisOnayOneGetir();
+            });
+        };
+        satisDestek = new TfrmSatisDestek(m, std::move(b));
+        return satisDestek;
     });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,

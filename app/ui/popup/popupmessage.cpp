@@ -1,8 +1,9 @@
 #include "app/ui/popup/popupmessage.h"
 
+#include "app/ui/dialogs/dialogicons.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -27,7 +28,8 @@ TPopupMessage::TPopupMessage(const QString& baslik, const QString& mesaj, const 
     auto* lblResim = new QLabel(this);
     lblResim->setObjectName(QStringLiteral("lblResim"));
     lblResim->setFixedSize(32, 32);
-    lblResim->setPixmap(resim.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    lblResim->setScaledContents(true);
+    lblResim->setPixmap(resim);
     auto* lblMesaj = new QLabel(mesaj, this);
     lblMesaj->setObjectName(QStringLiteral("lblMesaj"));
     lblMesaj->setWordWrap(true);
@@ -96,7 +98,7 @@ void TPopupMessage::mousePressEvent(QMouseEvent* event) {
 
 TPopupMessage* PopupMessage(const QString& sMessage, const QString& iCount, std::function<void()> tiklaninca,
                             const PopupZamanlama& zamanlama) {
-    const QPixmap resim = QIcon(QStringLiteral(":/icons/uyari.svg")).pixmap(32, 32);
+    const QPixmap resim = dialogPixmap(QStringLiteral(":/icons/uyari.svg"), QSize(32, 32));
     auto* p = new TPopupMessage(QStringLiteral("%1 (%2)").arg(QStringLiteral("Uyari"), iCount), sMessage, resim,
                                 std::move(tiklaninca), zamanlama);
     p->goster();

@@ -1,5 +1,7 @@
 #include "app/ui/popup/sesoynatici.h"
 
+#include "app/ui/dialogs/dialogicons.h"
+
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -10,6 +12,7 @@ KaynakSesOynatici::~KaynakSesOynatici() { qDeleteAll(m_sesler); }
 void KaynakSesOynatici::oynat(const QString& kaynakAdi) {
     QSoundEffect*& ses = m_sesler[kaynakAdi];
     if (!ses) {
+        ensureDialogResources();
         ses = new QSoundEffect;
         ses->setSource(QUrl(QStringLiteral("qrc:/") + kaynakAdi));
     }
