@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QPasswordDigestor>
+#include <iterator>
 #include <sqlite3.h>
 
 namespace orderdb {
@@ -77,9 +78,11 @@ void seedVersion60(SeedContext& ctx) {
     const char* const cariler[] = {"B1001", "B1002", "B1003", "B1004"};
     const char* const sevkler[] = {"YURTİÇİ KARGO", "ARAS KARGO", "AMBAR", "DEPODAN TESLİM"};
     QList<Siparis> liste(std::begin(sabit), std::end(sabit));
-    for (int i = 0; i < ctx.scale.factor / 5; ++i)
-        liste.append({cariler[i % 4], i % 3 == 0 ? (i % 2 ? "P01" : "P02") : nullptr, 1 + i % 6, "H", "H", nullptr,
-                      nullptr, nullptr, "", sevkler[i % 4]});
+    for (int i = 0; i < ctx.scale.factor / 5; ++i) {
+        const char* plasiyer = i % 3 != 0 ? nullptr : (i % 2 ? "P01" : "P02");
+        const Siparis ek{cariler[i % 4], plasiyer, 1 + i % 6, "H", "H", nullptr, nullptr, nullptr, "", sevkler[i % 4]};
+        liste.append(ek);
+    }
 
     const QDateTime bugun(QDate::currentDate(), QTime(8, 30));
     RowWriter baslik(ctx.db, "tb_siparis",

@@ -1,6 +1,7 @@
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/db/datamodule.h"
 #include "app/core/db/dberror.h"
+#include "app/core/grid/displayformat.h"
 #include "app/ui/grid/gridmodel.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
@@ -145,8 +146,10 @@ private Q_SLOTS:
         QVERIFY(g->isMultiSelect());
         QCOMPARE(g->rowCount(), 3);
         QCOMPARE(g->footerText(QStringLiteral("siparis_no")), QStringLiteral("3"));
-        QCOMPARE(g->footerText(QStringLiteral("genel_toplam")),
-                 g->columnByField(QStringLiteral("genel_toplam"))->format().format(1260.75));
+        const double toplam = d.k.t.scalar(QStringLiteral("SELECT SUM(genel_toplam) FROM tb_siparis "
+                                                            "WHERE onaylanmis IN ('H', 'X')")).toDouble();
+        QCOMPARE(g->footerText(QStringLiteral("genel_toplam")), DisplayFormat(QStringLiteral("###,##0.00")).format(toplam));
+        QCOMPARE(d.hucre(bekleyen, QStringLiteral("genel_toplam")), DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(1000.25));
 
         QCOMPARE(d.hucre(bekleyen, QStringLiteral("ONAYLANMIS")), QStringLiteral("Beklemede"));
         QCOMPARE(d.hucre(hatali, QStringLiteral("ONAYLANMIS")), QStringLiteral("Hata Aktarılamadı"));
@@ -276,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(baslik, QStringLiteral("Sipariş Kilitle"));
         QCOMPARE(d.msg.texts(), QStringList{QStringLiteral("Sipariş İşleme Kilitlenmiştir..")});
         QCOMPARE(d.k.alan(no, QStringLiteral("kilitli")), QStringLiteral("E"));
-        QCOMPARE(d.k.alan(no, QStringLiteral("kilit_aciklama")).size(), 150);
+        QCOMPARE(int(d.k.alan(no, QStringLiteral("kilit_aciklama")).size()), 150);
         QCOMPARE(d.k.alan(no, QStringLiteral("kilit_kullanici")), QStringLiteral("D01"));
         const QString kayitli = d.k.alan(no, QStringLiteral("kilit_sifre"));
         QVERIFY(kayitli != QLatin1String("Kilit1"));
