@@ -7,8 +7,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 class PopupMessageTest : public QObject {
     Q_OBJECT
@@ -31,14 +32,14 @@ private Q_SLOTS:
 
     // It fades in step by step, stays, fades out and frees itself.
     void solarakKapanir() {
-        PopupZamanlama z{5, 10, 60, 5, 10};
+        PopupZamanlama z{20, 10, 100, 10, 10};
         int tiklanma = 0;
         QPointer<TPopupMessage> p = PopupMessage(QStringLiteral("x"), QStringLiteral("1"), [&] { ++tiklanma; }, z);
         QCOMPARE(p->windowOpacity(), 0.0);
         QList<double> adimlar;
         QTRY_VERIFY_WITH_TIMEOUT(p && (adimlar.append(p->windowOpacity()), p->windowOpacity() >= 1.0), 2000);
-        QVERIFY(adimlar.size() >= 2);
         QVERIFY(std::is_sorted(adimlar.cbegin(), adimlar.cend()));
+        QVERIFY(std::any_of(adimlar.cbegin(), adimlar.cend(), [](double o) { return o > 0.0 && o < 1.0; }));
         QTRY_VERIFY_WITH_TIMEOUT(p.isNull(), 3000);
         QCOMPARE(tiklanma, 0);
     }
