@@ -5,9 +5,10 @@
 -- @KILIT nvarchar(1) = NULL
 SELECT IFNULL(s.kilit_aciklama, '') AS KILIT_SEBEP,
        s.siparis_no,
-       IFNULL((SELECT b.SUBE_ADI FROM TB_SUBELER b
-                WHERE b.SUBE_KODU = CAST(NULLIF(TRIM(s.SUBE_KODU), '') AS INTEGER)
-                ORDER BY b.DEPO_KODU = s.DEPO_KODU DESC, b.DEPO_KODU LIMIT 1), '') AS SUBEADI,
+       COALESCE((SELECT b.SUBE_ADI FROM TB_SUBELER b
+                  WHERE b.SUBE_KODU = CAST(NULLIF(TRIM(s.SUBE_KODU), '') AS INTEGER) AND b.DEPO_KODU = s.DEPO_KODU),
+                (SELECT MIN(b.SUBE_ADI) FROM TB_SUBELER b
+                  WHERE b.SUBE_KODU = CAST(NULLIF(TRIM(s.SUBE_KODU), '') AS INTEGER)), '') AS SUBEADI,
        s.tarih,
        s.SEVKTIPI,
        s.SEVKFIRMA,

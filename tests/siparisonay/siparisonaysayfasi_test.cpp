@@ -200,7 +200,7 @@ private Q_SLOTS:
             QCOMPARE(d.ses.calinan.first(), QStringLiteral("ses_wav"));
             const QString isim =
                 d.k.t.scalar(QStringLiteral("SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = 'B1004'")).toString();
-            QCOMPARE(d.uyarilar.last(), qMakePair(QStringLiteral("B1004 ") + isim, QStringLiteral("2")));
+            QCOMPARE(d.uyarilar.last(), qMakePair(QString(QStringLiteral("B1004 ") + isim), QStringLiteral("2")));
         }
     }
 

@@ -115,9 +115,9 @@ TfrmListeMain::TfrmListeMain(TDataListeModul& dataModule, TProgramUser& user, Se
     setWindowTitle(QStringLiteral("Parça Sipariş"));
     buildShortcuts();
     buildToolbars();
+    buildTimers();  // before the sheets, which give the timers their handlers
     buildWorkArea(sheets);
     buildStatusBar();
-    buildTimers();
 
     m_dimmer = new TFormArkaplan(this);
     m_preloader = new TfrmPreloader(this);
