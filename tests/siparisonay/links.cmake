@@ -1,1 +1,1 @@
-list(APPEND UNIT_LINKS backoffice_ui)
+list(APPEND UNIT_LINKS backoffice_ui ordering_core)
