@@ -32,23 +32,24 @@ QString dosya() {
                             .at(0, 0)
                             .toInt();
         if (var < kKuyruk) {
+            const auto prm = [](const char* ad, const QVariant& v) {
+                return db::Param{QString::fromLatin1(ad), db::paramTypeOf(v), db::ParamDir::Input, v};
+            };
+            const db::ResultSet cariler =
+                d.execute(QStringLiteral("SELECT CARI_KOD FROM tb_carisabit ORDER BY CARI_KOD"), {});
             db::Transaction t(d);
-            d.execute(QStringLiteral(
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :ADET) "
-                          "INSERT INTO tb_siparis (cari_kodu, tarih, plasiyermi, onaylanmis, genel_toplam, "
-                          "siparis_not, SUBE_KODU, DEPO_KODU, kilitli) "
-                          "SELECT (SELECT CARI_KOD FROM tb_carisabit ORDER BY CARI_KOD LIMIT 1 OFFSET (n.i % 5)), "
-                          "'2026-12-01 09:00:00.000', 'H', 'H', 100 + n.i, 'Not ' || n.i, '1', 20, "
-                          "CASE WHEN n.i % 50 = 0 THEN 'E' ELSE 'H' END FROM n"),
-                      {{QStringLiteral("ADET"), db::ParamType::Integer, db::ParamDir::Input, kKuyruk - var}});
-            d.execute(QStringLiteral(
-                          "INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, miktar) "
-                          "SELECT s.siparis_no, k.i, s.cari_kodu, 'X' || k.i, 1 FROM tb_siparis s "
-                          "JOIN (SELECT 1 AS i UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4 UNION ALL "
-                          "SELECT 5 UNION ALL SELECT 6) k ON k.i <= 1 + s.siparis_no % 6 "
-                          "WHERE s.onaylanmis = 'H' AND NOT EXISTS (SELECT 1 FROM tb_siparisdetay d "
-                          "WHERE d.siparis_no = s.siparis_no)"),
-                      {});
+            for (int i = var; i < kKuyruk; ++i) {
+                const QString cari = cariler.at(i % cariler.rowCount(), 0).toString();
+                d.execute(QStringLiteral("INSERT INTO tb_siparis (cari_kodu, tarih, plasiyermi, onaylanmis, "
+                                         "genel_toplam, siparis_not, SUBE_KODU, DEPO_KODU, kilitli) VALUES (:C, "
+                                         "'2026-12-01 09:00:00.000', 'H', 'H', :T, :NOT, '1', 20, :K)"),
+                          {prm("C", cari), prm("T", 100.0 + i), prm("NOT", QStringLiteral("Not %1").arg(i)),
+                           prm("K", i % 50 == 0 ? QStringLiteral("E") : QStringLiteral("H"))});
+                d.execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, "
+                                         "miktar) SELECT (SELECT MAX(siparis_no) FROM tb_siparis), 1, :C, STOK_KODU, "
+                                         "1 FROM TBLSTSABIT ORDER BY STOK_KODU LIMIT :N"),
+                          {prm("C", cari), prm("N", 1 + i % 6)});
+            }
             t.commit();
         }
         return p;
