@@ -204,6 +204,16 @@ private Q_SLOTS:
         }
     }
 
+    // A click on the alert brings the approval page to the front.
+    void uyariTiklaninca() {
+        Destek d;
+        d.main->showSheet(QStringLiteral("tabSepet"));
+        d.w<QTabWidget>("pgcSatisDestek")->setCurrentWidget(d.w<QWidget>("tabIslemler"));
+        d.sayfa->siparisOnayOneGetir();
+        QCOMPARE(d.main->workArea()->currentWidget(), static_cast<QWidget*>(d.sayfa));
+        QCOMPARE(d.w<QTabWidget>("pgcSatisDestek")->currentWidget(), d.w<QWidget>("tabSiparisOnay"));
+    }
+
     // With "Ses" and "Mesaj" off nothing is told; an empty queue tells nothing.
     void sessizVeBos() {
         Destek d;
