@@ -2,7 +2,6 @@
 // the demo's own queue and as many more orders as it takes, 1-6 lines
 // each): one refresh as the timer runs it (ap_BekleyenSiparis, the grid and
 // its footers, rows painted), beside the procedure alone.
-#include "bench/benchdosyasi.h"
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/db/datamodule.h"
 #include "app/core/db/query.h"
@@ -12,6 +11,7 @@
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "backoffice/core/siparisonay/sipariskontrol.h"
 #include "backoffice/ui/siparisonay/tfrmsatisdestek.h"
+#include "bench/benchdosyasi.h"
 #include "orderdb/engine/embeddedengine.h"
 
 #include <QApplication>
@@ -23,14 +23,15 @@ constexpr int kKuyruk = 2000;
 
 QString dosya() {
     static const QString path = [] {
-        const QString p = benchdosyasi::hazirla("PS_BENCH_SIPARISONAY", QStringLiteral("ps-bench-siparisonay.db"),
-                                                orderdb::DemoScale::demo());
+        const QString p = benchdosyasi::hazirla(
+            "PS_BENCH_SIPARISONAY", QStringLiteral("ps-bench-siparisonay.db"), orderdb::DemoScale::demo());
         db::Database d(QStringLiteral("hazirlik"));
         d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(p));
         d.open();
-        const int var = d.execute(QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE onaylanmis IN ('H','X')"), {})
-                            .at(0, 0)
-                            .toInt();
+        const int var =
+            d.execute(QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE onaylanmis IN ('H','X')"), {})
+                .at(0, 0)
+                .toInt();
         if (var < kKuyruk) {
             const auto prm = [](const char* ad, const QVariant& v) {
                 return db::Param{QString::fromLatin1(ad), db::paramTypeOf(v), db::ParamDir::Input, v};
@@ -40,14 +41,16 @@ QString dosya() {
             db::Transaction t(d);
             for (int i = var; i < kKuyruk; ++i) {
                 const QString cari = cariler.at(i % cariler.rowCount(), 0).toString();
-                d.execute(QStringLiteral("INSERT INTO tb_siparis (cari_kodu, tarih, plasiyermi, onaylanmis, "
-                                         "genel_toplam, siparis_not, SUBE_KODU, DEPO_KODU, kilitli) VALUES (:C, "
-                                         "'2026-12-01 09:00:00.000', 'H', 'H', :T, :NOT, '1', 20, :K)"),
-                          {prm("C", cari), prm("T", 100.0 + i), prm("NOT", QStringLiteral("Not %1").arg(i)),
-                           prm("K", i % 50 == 0 ? QStringLiteral("E") : QStringLiteral("H"))});
-                d.execute(QStringLiteral("INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, "
-                                         "miktar) SELECT (SELECT MAX(siparis_no) FROM tb_siparis), 1, :C, STOK_KODU, "
-                                         "1 FROM TBLSTSABIT ORDER BY STOK_KODU LIMIT :N"),
+                d.execute(
+                    QStringLiteral("INSERT INTO tb_siparis (cari_kodu, tarih, plasiyermi, onaylanmis, "
+                                   "genel_toplam, siparis_not, SUBE_KODU, DEPO_KODU, kilitli) VALUES (:C, "
+                                   "'2026-12-01 09:00:00.000', 'H', 'H', :T, :NOT, '1', 20, :K)"),
+                    {prm("C", cari), prm("T", 100.0 + i), prm("NOT", QStringLiteral("Not %1").arg(i)),
+                     prm("K", i % 50 == 0 ? QStringLiteral("E") : QStringLiteral("H"))});
+                d.execute(QStringLiteral(
+                              "INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, "
+                              "miktar) SELECT (SELECT MAX(siparis_no) FROM tb_siparis), 1, :C, STOK_KODU, "
+                              "1 FROM TBLSTSABIT ORDER BY STOK_KODU LIMIT :N"),
                           {prm("C", cari), prm("N", 1 + i % 6)});
             }
             t.commit();
@@ -129,12 +132,12 @@ BENCHMARK(ap_BekleyenSiparis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    tutucu().reset();  // the window goes before the application
+    tutucu().reset(); // the window goes before the application
     return 0;
 }

@@ -63,7 +63,8 @@ private Q_SLOTS:
         QCOMPARE(siparisler(q), (QSet<int>{serbest, kilitli, hatali}));
         // Oldest first: the last row is the newest order.
         q.last();
-        QCOMPARE(q.fieldByName(QStringLiteral("siparis_no")).asInteger(), qMax(serbest, qMax(kilitli, hatali)));
+        QCOMPARE(q.fieldByName(QStringLiteral("siparis_no")).asInteger(),
+                 qMax(serbest, qMax(kilitli, hatali)));
     }
 
     // The columns the queue shows, read from the order, its lines, the
@@ -91,9 +92,11 @@ private Q_SLOTS:
         QCOMPARE(f("PLASIYER_KODU"), QStringLiteral("P01"));
         QCOMPARE(f("YETKILI"), QStringLiteral("P01"));
         QCOMPARE(f("cari_isim"),
-                 k.t.scalar(QStringLiteral("SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = 'B1002'")).toString());
+                 k.t.scalar(QStringLiteral("SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = 'B1002'"))
+                     .toString());
         QCOMPARE(f("SUBEADI"),
-                 k.t.scalar(QStringLiteral("SELECT SUBE_ADI FROM TB_SUBELER WHERE SUBE_KODU = 1 AND DEPO_KODU = 20"))
+                 k.t.scalar(QStringLiteral(
+                                "SELECT SUBE_ADI FROM TB_SUBELER WHERE SUBE_KODU = 1 AND DEPO_KODU = 20"))
                      .toString());
         QCOMPARE(qRound64(q.fieldByName(QStringLiteral("genel_toplam")).asFloat() * 100), 123456);
         QCOMPARE(f("ONAYLANMIS"), QStringLiteral("H"));
@@ -116,8 +119,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mesaj");
         QTest::addColumn<bool>("sesCalar");
         QTest::addColumn<bool>("mesajCikar");
-        QTest::newRow("onay sayfası önde, program etkin") << 2 << true << true << true << true << false << false;
-        QTest::newRow("onay sayfası önde, program arkada") << 2 << true << false << true << true << true << true;
+        QTest::newRow("onay sayfası önde, program etkin")
+            << 2 << true << true << true << true << false << false;
+        QTest::newRow("onay sayfası önde, program arkada")
+            << 2 << true << false << true << true << true << true;
         QTest::newRow("başka sayfa, program etkin") << 2 << false << true << true << true << true << true;
         QTest::newRow("kuyruk boş") << 0 << false << false << true << true << false << false;
         QTest::newRow("ses kapalı") << 1 << false << true << false << true << false << true;
@@ -143,10 +148,11 @@ private Q_SLOTS:
         QTEST(b.mesajGoster, "mesajCikar");
         if (b.mesajGoster) {
             const QString cari = s.cari;
-            QCOMPARE(b.mesaj, cari + u' ' +
-                                  k.t.scalar(QStringLiteral("SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = :K"),
-                                             {{QStringLiteral("K"), db::ParamType::String, db::ParamDir::Input, cari}})
-                                      .toString());
+            QCOMPARE(b.mesaj,
+                     cari + u' ' +
+                         k.t.scalar(QStringLiteral("SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = :K"),
+                                    {{QStringLiteral("K"), db::ParamType::String, db::ParamDir::Input, cari}})
+                             .toString());
             QCOMPARE(b.adet, QString::number(satir));
             QCOMPARE(q.recNo(), satir - 1);
         }
@@ -160,10 +166,11 @@ private Q_SLOTS:
         QTest::newRow("özet, aynı şifre") << ozet << QStringLiteral("Gizli1") << true;
         QTest::newRow("özet, harf büyüklüğü farklı") << ozet << QStringLiteral("gizli1") << false;
         QTest::newRow("özet, boş") << ozet << QString() << false;
-        QTest::newRow("özet, Türkçe harfli") << siparisonay::KilitSifresiOzeti(QStringLiteral("şİfre"))
-                                             << QStringLiteral("şİfre") << true;
+        QTest::newRow("özet, Türkçe harfli")
+            << siparisonay::KilitSifresiOzeti(QStringLiteral("şİfre")) << QStringLiteral("şİfre") << true;
         QTest::newRow("eski açık şifre") << QStringLiteral("1234") << QStringLiteral("1234") << true;
-        QTest::newRow("eski açık şifre, yanlış") << QStringLiteral("1234") << QStringLiteral("12345") << false;
+        QTest::newRow("eski açık şifre, yanlış")
+            << QStringLiteral("1234") << QStringLiteral("12345") << false;
         QTest::newRow("bozuk özet") << QStringLiteral("$K1$abc") << QStringLiteral("abc") << false;
     }
     void kilitSifresi() {
@@ -188,8 +195,8 @@ private Q_SLOTS:
         const int no = k.ekle({});
         const QString kullanici = QStringLiteral("D01");
         using siparisonay::KilitSonucu;
-        QCOMPARE(siparisonay::KilitIslemi(k.t.db(), no, QStringLiteral("H"), QString(), QString(), QStringLiteral("x"),
-                                          kullanici),
+        QCOMPARE(siparisonay::KilitIslemi(k.t.db(), no, QStringLiteral("H"), QString(), QString(),
+                                          QStringLiteral("x"), kullanici),
                  KilitSonucu::SifreBos);
         QCOMPARE(k.alan(no, QStringLiteral("kilitli")), QStringLiteral("H"));
 
@@ -202,12 +209,14 @@ private Q_SLOTS:
         const QString kayitli = k.alan(no, QStringLiteral("kilit_sifre"));
         QVERIFY(kayitli.startsWith(QLatin1String("$K1$")));
 
-        QCOMPARE(siparisonay::KilitIslemi(k.t.db(), no, QStringLiteral("E"), kayitli, QStringLiteral("aa9"), {}, kullanici),
+        QCOMPARE(siparisonay::KilitIslemi(k.t.db(), no, QStringLiteral("E"), kayitli, QStringLiteral("aa9"),
+                                          {}, kullanici),
                  KilitSonucu::SifreHatali);
         QCOMPARE(k.alan(no, QStringLiteral("kilitli")), QStringLiteral("E"));
         QCOMPARE(k.alan(no, QStringLiteral("kilit_sifre")), kayitli);
 
-        QCOMPARE(siparisonay::KilitIslemi(k.t.db(), no, QStringLiteral("E"), kayitli, QStringLiteral("Aa9"), {}, kullanici),
+        QCOMPARE(siparisonay::KilitIslemi(k.t.db(), no, QStringLiteral("E"), kayitli, QStringLiteral("Aa9"),
+                                          {}, kullanici),
                  KilitSonucu::KilidiAcildi);
         QCOMPARE(k.alan(no, QStringLiteral("kilitli")), QStringLiteral("H"));
         QCOMPARE(k.alan(no, QStringLiteral("kilit_sifre")), QString());
@@ -216,8 +225,8 @@ private Q_SLOTS:
         eski.kilitli = QStringLiteral("E");
         eski.kilitSifre = QStringLiteral("eski12");
         const int eskiNo = k.ekle(eski);
-        QCOMPARE(siparisonay::KilitIslemi(k.t.db(), eskiNo, QStringLiteral("E"), eski.kilitSifre, QStringLiteral("eski12"),
-                                          {}, kullanici),
+        QCOMPARE(siparisonay::KilitIslemi(k.t.db(), eskiNo, QStringLiteral("E"), eski.kilitSifre,
+                                          QStringLiteral("eski12"), {}, kullanici),
                  KilitSonucu::KilidiAcildi);
         QCOMPARE(k.alan(eskiNo, QStringLiteral("kilitli")), QStringLiteral("H"));
     }
@@ -232,8 +241,8 @@ private Q_SLOTS:
         for (q.first(); !q.eof(); q.next()) {
             if (q.fieldByName(QStringLiteral("kilitli")).asString() == u"E") {
                 ++kilitli;
-                QVERIFY(siparisonay::KilitSifresiDogru(QStringLiteral("1234"),
-                                                       q.fieldByName(QStringLiteral("kilit_sifre")).asString()));
+                QVERIFY(siparisonay::KilitSifresiDogru(
+                    QStringLiteral("1234"), q.fieldByName(QStringLiteral("kilit_sifre")).asString()));
                 QVERIFY(!q.fieldByName(QStringLiteral("KILIT_SEBEP")).asString().isEmpty());
             }
             if (q.fieldByName(QStringLiteral("ONAYLANMIS")).asString() == u"X") {

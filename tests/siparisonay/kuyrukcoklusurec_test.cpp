@@ -37,11 +37,12 @@ int siparisGonder(const QStringList& a) {
             return db::Param{QString::fromLatin1(ad), db::paramTypeOf(v), db::ParamDir::Input, v};
         };
         d.execute(QStringLiteral("DELETE FROM TB_SEPET WHERE cari_kodu = :C"), {p("C", a[1])});
-        d.execute(QStringLiteral("INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
-                                 "terminal_no, kayit_id, sp_onay) SELECT :C, STOK_KODU, 2, :PM, :PK, 1, :K, 1 "
-                                 "FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY STOK_KODU LIMIT :N"),
-                  {p("C", a[1]), p("PM", plasiyer ? QStringLiteral("E") : QStringLiteral("H")), p("PK", a[2]),
-                   p("K", plasiyer ? a[2] : a[1]), p("N", kKalem)});
+        d.execute(
+            QStringLiteral("INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                           "terminal_no, kayit_id, sp_onay) SELECT :C, STOK_KODU, 2, :PM, :PK, 1, :K, 1 "
+                           "FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY STOK_KODU LIMIT :N"),
+            {p("C", a[1]), p("PM", plasiyer ? QStringLiteral("E") : QStringLiteral("H")), p("PK", a[2]),
+             p("K", plasiyer ? a[2] : a[1]), p("N", kKalem)});
         siparis::SiparisBasligi b;
         b.cariKodu = a[1];
         b.plasiyermi = plasiyer ? QStringLiteral("E") : QStringLiteral("H");
@@ -90,12 +91,14 @@ private Q_SLOTS:
             b.dbSirket = &dm.dbSirket;
             b.user = &user;
             b.ses = &ses;
-            b.popupMessage = [&](const QString& mesaj, const QString& adet) { uyarilar.append({mesaj, adet}); };
+            b.popupMessage = [&](const QString& mesaj, const QString& adet) {
+                uyarilar.append({mesaj, adet});
+            };
             sayfa = new TfrmSatisDestek(m, std::move(b));
             return sayfa;
         });
         TfrmListeMain main(dm, user, flags, sheets);
-        main.showSheet(QStringLiteral("tabSepet"));  // the queue is not in view
+        main.showSheet(QStringLiteral("tabSepet")); // the queue is not in view
         main.runTimerHandler(QStringLiteral("tmrSiparisOnay"));
         QCOMPARE(sayfa->grid()->rowCount(), 0);
         QCOMPARE(ses.calinan, 0);
@@ -109,8 +112,9 @@ private Q_SLOTS:
                                   {QStringLiteral("B1004"), QStringLiteral("P01"), nullptr}};
         for (Gonderen& g : gonderenler) {
             g.surec = std::make_unique<QProcess>();
-            g.surec->start(QCoreApplication::applicationFilePath(),
-                           testreg::childArguments(QStringLiteral("siparisGonder"), {k.t.path(), g.cari, g.plasiyer}));
+            g.surec->start(
+                QCoreApplication::applicationFilePath(),
+                testreg::childArguments(QStringLiteral("siparisGonder"), {k.t.path(), g.cari, g.plasiyer}));
         }
         for (Gonderen& g : gonderenler) {
             QVERIFY(g.surec->waitForFinished(120000));
@@ -132,12 +136,14 @@ private Q_SLOTS:
             QVERIFY(satir >= 0);
             QCOMPARE(r->at(satir, kolon("cari_kodu")).toString(), gon.cari);
             QCOMPARE(r->at(satir, kolon("KALEMADEDI")).toInt(), kKalem);
-            QCOMPARE(r->at(satir, kolon("YETKILI")).toString(), gon.plasiyer.isEmpty() ? gon.cari : gon.plasiyer);
+            QCOMPARE(r->at(satir, kolon("YETKILI")).toString(),
+                     gon.plasiyer.isEmpty() ? gon.cari : gon.plasiyer);
             QCOMPARE(r->at(satir, kolon("ONAYLANMIS")).toString(), QStringLiteral("H"));
         }
         QCOMPARE(ses.calinan, 1);
         QCOMPARE(uyarilar.size(), 1);
-        const Gonderen& son = gonderenler[0].siparisNo > gonderenler[1].siparisNo ? gonderenler[0] : gonderenler[1];
+        const Gonderen& son =
+            gonderenler[0].siparisNo > gonderenler[1].siparisNo ? gonderenler[0] : gonderenler[1];
         QVERIFY(uyarilar.first().first.startsWith(son.cari + u' '));
         QCOMPARE(uyarilar.first().second, QStringLiteral("2"));
     }

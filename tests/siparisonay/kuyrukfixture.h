@@ -13,12 +13,12 @@ struct KuyrukDb {
 
     struct Siparis {
         QString cari = QStringLiteral("B1001");
-        QString durum = QStringLiteral("H");  // onaylanmis
+        QString durum = QStringLiteral("H"); // onaylanmis
         QString kilitli = QStringLiteral("H");
         QString kilitSifre;
         QString kilitSebep;
         QString hata;
-        QString plasiyer;  // empty: sent by the customer
+        QString plasiyer; // empty: sent by the customer
         int kalem = 1;
         double tutar = 100;
     };

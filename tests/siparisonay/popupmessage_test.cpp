@@ -19,7 +19,8 @@ private Q_SLOTS:
         QPointer<TPopupMessage> p = PopupMessage(QStringLiteral("B1001 ÖZ ANADOLU"), QStringLiteral("3"), {});
         QVERIFY(p && p->isVisible());
         QCOMPARE(p->findChild<QLabel*>(QStringLiteral("lblBaslik"))->text(), QStringLiteral("Uyari (3)"));
-        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("lblMesaj"))->text(), QStringLiteral("B1001 ÖZ ANADOLU"));
+        QCOMPARE(p->findChild<QLabel*>(QStringLiteral("lblMesaj"))->text(),
+                 QStringLiteral("B1001 ÖZ ANADOLU"));
         const QLabel* resim = p->findChild<QLabel*>(QStringLiteral("lblResim"));
         QCOMPARE(resim->size(), QSize(32, 32));
         QVERIFY(!resim->pixmap().isNull());
@@ -34,7 +35,8 @@ private Q_SLOTS:
     void solarakKapanir() {
         PopupZamanlama z{20, 10, 100, 10, 10};
         int tiklanma = 0;
-        QPointer<TPopupMessage> p = PopupMessage(QStringLiteral("x"), QStringLiteral("1"), [&] { ++tiklanma; }, z);
+        QPointer<TPopupMessage> p = PopupMessage(
+            QStringLiteral("x"), QStringLiteral("1"), [&] { ++tiklanma; }, z);
         QCOMPARE(p->windowOpacity(), 0.0);
         QList<double> adimlar;
         QTRY_VERIFY_WITH_TIMEOUT(p && (adimlar.append(p->windowOpacity()), p->windowOpacity() >= 1.0), 2000);
@@ -47,7 +49,8 @@ private Q_SLOTS:
     // A click runs the click handler once and closes the alert at once.
     void tiklaninca() {
         int tiklanma = 0;
-        QPointer<TPopupMessage> p = PopupMessage(QStringLiteral("x"), QStringLiteral("1"), [&] { ++tiklanma; });
+        QPointer<TPopupMessage> p =
+            PopupMessage(QStringLiteral("x"), QStringLiteral("1"), [&] { ++tiklanma; });
         QTest::mouseClick(p, Qt::LeftButton);
         QCOMPARE(tiklanma, 1);
         QVERIFY(!p || !p->isVisible());

@@ -76,10 +76,7 @@ struct Destek {
         main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
         main->resize(1200, 700);
     }
-    template <typename T>
-    T* w(const char* ad) const {
-        return sayfa->findChild<T*>(QLatin1String(ad));
-    }
+    template <typename T> T* w(const char* ad) const { return sayfa->findChild<T*>(QLatin1String(ad)); }
     void tikla(const char* ad) { w<QPushButton>(ad)->click(); }
     void onayOnde() {
         main->showSheet(QStringLiteral("tabSatisDestek"));
@@ -146,10 +143,14 @@ private Q_SLOTS:
         QVERIFY(g->isMultiSelect());
         QCOMPARE(g->rowCount(), 3);
         QCOMPARE(g->footerText(QStringLiteral("siparis_no")), QStringLiteral("3"));
-        const double toplam = d.k.t.scalar(QStringLiteral("SELECT SUM(genel_toplam) FROM tb_siparis "
-                                                            "WHERE onaylanmis IN ('H', 'X')")).toDouble();
-        QCOMPARE(g->footerText(QStringLiteral("genel_toplam")), DisplayFormat(QStringLiteral("###,##0.00")).format(toplam));
-        QCOMPARE(d.hucre(bekleyen, QStringLiteral("genel_toplam")), DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(1000.25));
+        const double toplam = d.k.t
+                                  .scalar(QStringLiteral("SELECT SUM(genel_toplam) FROM tb_siparis "
+                                                         "WHERE onaylanmis IN ('H', 'X')"))
+                                  .toDouble();
+        QCOMPARE(g->footerText(QStringLiteral("genel_toplam")),
+                 DisplayFormat(QStringLiteral("###,##0.00")).format(toplam));
+        QCOMPARE(d.hucre(bekleyen, QStringLiteral("genel_toplam")),
+                 DisplayFormat(QStringLiteral(",0.00;-,0.00")).format(1000.25));
 
         QCOMPARE(d.hucre(bekleyen, QStringLiteral("ONAYLANMIS")), QStringLiteral("Beklemede"));
         QCOMPARE(d.hucre(hatali, QStringLiteral("ONAYLANMIS")), QStringLiteral("Hata Aktarılamadı"));
@@ -157,8 +158,14 @@ private Q_SLOTS:
         QCOMPARE(d.hucre(bekleyen, QStringLiteral("kilitli"), Qt::ToolTipRole), QString());
         GridModel* m = g->model();
         const int kilitKolonu = g->columns().indexOf(g->columnByField(QStringLiteral("kilitli")));
-        QVERIFY(!m->index(m->viewRow(d.satir(kilitli)), kilitKolonu).data(Qt::DecorationRole).value<QIcon>().isNull());
-        QVERIFY(m->index(m->viewRow(d.satir(bekleyen)), kilitKolonu).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(!m->index(m->viewRow(d.satir(kilitli)), kilitKolonu)
+                     .data(Qt::DecorationRole)
+                     .value<QIcon>()
+                     .isNull());
+        QVERIFY(m->index(m->viewRow(d.satir(bekleyen)), kilitKolonu)
+                    .data(Qt::DecorationRole)
+                    .value<QIcon>()
+                    .isNull());
 
         // "Kilitliler Gelmesin" again: the locked order leaves the list.
         d.w<QCheckBox>("chkKilit")->setChecked(true);
@@ -199,8 +206,10 @@ private Q_SLOTS:
         if (bildirir) {
             QCOMPARE(d.ses.calinan.first(), QStringLiteral("ses_wav"));
             const QString isim =
-                d.k.t.scalar(QStringLiteral("SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = 'B1004'")).toString();
-            QCOMPARE(d.uyarilar.last(), qMakePair(QString(QStringLiteral("B1004 ") + isim), QStringLiteral("2")));
+                d.k.t.scalar(QStringLiteral("SELECT CARI_ISIM FROM tb_carisabit WHERE CARI_KOD = 'B1004'"))
+                    .toString();
+            QCOMPARE(d.uyarilar.last(),
+                     qMakePair(QString(QStringLiteral("B1004 ") + isim), QStringLiteral("2")));
         }
     }
 
@@ -260,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(d.acilan, QList<int>{serbest});
         QVERIFY(ayrik);
         QVERIFY(d.main->modalHandlers());
-        QCOMPARE(d.satir(serbest), -1);  // the queue was reopened
+        QCOMPARE(d.satir(serbest), -1); // the queue was reopened
     }
 
     // The lock form: an empty password keeps it open without a word; a
@@ -280,7 +289,7 @@ private Q_SLOTS:
             QVERIFY(!f->findChild<QLineEdit*>(QStringLiteral("edtSiparisNo"))->isEnabled());
             f->findChild<QPlainTextEdit*>(QStringLiteral("mmSebep"))->setPlainText(QString(200, u'a'));
             QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("btnTamam")), Qt::LeftButton);
-            QVERIFY(f->isVisible());  // no password
+            QVERIFY(f->isVisible()); // no password
             QVERIFY(d.msg.texts().isEmpty());
             QTest::keyClicks(f->findChild<QLineEdit*>(QStringLiteral("edtSifre")), QStringLiteral("Kilit1"));
             QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("btnTamam")), Qt::LeftButton);
@@ -294,7 +303,7 @@ private Q_SLOTS:
         const QString kayitli = d.k.alan(no, QStringLiteral("kilit_sifre"));
         QVERIFY(kayitli != QLatin1String("Kilit1"));
         QVERIFY(siparisonay::KilitSifresiDogru(QStringLiteral("Kilit1"), kayitli));
-        QCOMPARE(d.hucre(no, QStringLiteral("kilitli"), Qt::ToolTipRole), QString(150, u'a'));  // reopened
+        QCOMPARE(d.hucre(no, QStringLiteral("kilitli"), Qt::ToolTipRole), QString(150, u'a')); // reopened
 
         d.msg.clear();
         d.odakla(no);
@@ -309,8 +318,8 @@ private Q_SLOTS:
         });
         d.tikla("btnKilitle");
         QCOMPARE(baslik, QStringLiteral("Sipariş Kilit Aç"));
-        QCOMPARE(d.msg.texts(),
-                 (QStringList{QStringLiteral("Girdiğiniz şifre hatalı"), QStringLiteral("Sipariş Kilidi Açılmıştır..")}));
+        QCOMPARE(d.msg.texts(), (QStringList{QStringLiteral("Girdiğiniz şifre hatalı"),
+                                             QStringLiteral("Sipariş Kilidi Açılmıştır..")}));
         QCOMPARE(d.k.alan(no, QStringLiteral("kilitli")), QStringLiteral("H"));
     }
 
@@ -334,7 +343,8 @@ private Q_SLOTS:
 
         d.sayfa->grid()->tableView()->clearSelection();
         aktar->trigger();
-        QCOMPARE(d.msg.texts(), QStringList{QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz...")});
+        QCOMPARE(d.msg.texts(),
+                 QStringList{QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz...")});
         QVERIFY(d.aktarilan.isEmpty());
 
         bool durmustu = false;
@@ -383,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(goster->text(), QStringLiteral("Hata  Göster"));
 
         d.odakla(bekleyen);
-        goster->trigger();  // no window: a modal one would block here
+        goster->trigger(); // no window: a modal one would block here
 
         d.odakla(hatali);
         QString metin;

@@ -99,8 +99,8 @@ void TPopupMessage::mousePressEvent(QMouseEvent* event) {
 TPopupMessage* PopupMessage(const QString& sMessage, const QString& iCount, std::function<void()> tiklaninca,
                             const PopupZamanlama& zamanlama) {
     const QPixmap resim = dialogPixmap(QStringLiteral(":/icons/uyari.svg"), QSize(32, 32));
-    auto* p = new TPopupMessage(QStringLiteral("%1 (%2)").arg(QStringLiteral("Uyari"), iCount), sMessage, resim,
-                                std::move(tiklaninca), zamanlama);
+    auto* p = new TPopupMessage(QStringLiteral("%1 (%2)").arg(QStringLiteral("Uyari"), iCount), sMessage,
+                                resim, std::move(tiklaninca), zamanlama);
     p->goster();
     return p;
 }

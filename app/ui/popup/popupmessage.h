@@ -23,8 +23,8 @@ struct PopupZamanlama {
 class TPopupMessage : public QWidget {
     Q_OBJECT
 public:
-    TPopupMessage(const QString& baslik, const QString& mesaj, const QPixmap& resim, std::function<void()> tiklaninca,
-                  const PopupZamanlama& zamanlama = {});
+    TPopupMessage(const QString& baslik, const QString& mesaj, const QPixmap& resim,
+                  std::function<void()> tiklaninca, const PopupZamanlama& zamanlama = {});
 
     // Shows it at the bottom right of the primary screen's work area and
     // starts the fade.

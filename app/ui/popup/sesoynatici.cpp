@@ -7,7 +7,9 @@
 
 KaynakSesOynatici::KaynakSesOynatici() = default;
 
-KaynakSesOynatici::~KaynakSesOynatici() { qDeleteAll(m_sesler); }
+KaynakSesOynatici::~KaynakSesOynatici() {
+    qDeleteAll(m_sesler);
+}
 
 void KaynakSesOynatici::oynat(const QString& kaynakAdi) {
     QSoundEffect*& ses = m_sesler[kaynakAdi];

@@ -16,7 +16,9 @@ public:
 };
 
 // The alert sound of the program: the approval queue and the payment check.
-inline QString sesKaynagi() { return QStringLiteral("ses_wav"); }
+inline QString sesKaynagi() {
+    return QStringLiteral("ses_wav");
+}
 
 // Plays resource sounds asynchronously from memory with QSoundEffect; each
 // sound is loaded once and kept. Without an audio device nothing is heard

@@ -15,7 +15,8 @@ constexpr int kTuzBayt = 12;
 constexpr int kOzetBayt = 32;
 
 QByteArray turet(const QString& sifre, const QByteArray& tuz) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sifre.toUtf8(), tuz, kTur, kOzetBayt);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, sifre.toUtf8(), tuz, kTur,
+                                              kOzetBayt);
 }
 
 // Equal length inputs compared without an early exit.
@@ -33,12 +34,13 @@ bool ayni(const QByteArray& a, const QByteArray& b) {
 QString KilitSifresiOzeti(const QString& sifre) {
     QByteArray tuz(kTuzBayt, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(tuz.data()), kTuzBayt / 4);
-    return kOnEk + QString::fromLatin1(tuz.toBase64()) + u'$' + QString::fromLatin1(turet(sifre, tuz).toBase64());
+    return kOnEk + QString::fromLatin1(tuz.toBase64()) + u'$' +
+           QString::fromLatin1(turet(sifre, tuz).toBase64());
 }
 
 bool KilitSifresiDogru(const QString& girilen, const QString& kayitli) {
     if (!kayitli.startsWith(kOnEk))
-        return girilen == kayitli;  // stored in clear before digests
+        return girilen == kayitli; // stored in clear before digests
     const QStringList parca = kayitli.mid(kOnEk.size()).split(u'$');
     if (parca.size() != 2)
         return false;
@@ -55,8 +57,9 @@ KilitSonucu KilitIslemi(db::Database& dbSirket, int siparisNo, const QString& fk
         return KilitSonucu::SifreBos;
     db::Query q(dbSirket);
     if (fkilit != u"E") {
-        q.setSql(QStringLiteral("update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,"
-                                "kilit_kullanici=:kullanici where siparis_no=:siparis_no"));
+        q.setSql(
+            QStringLiteral("update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,"
+                           "kilit_kullanici=:kullanici where siparis_no=:siparis_no"));
         q.setParam(QStringLiteral("sifre"), db::ParamType::String, KilitSifresiOzeti(sifre));
         q.setParam(QStringLiteral("aciklama"), db::ParamType::String, aciklama);
         q.setParam(QStringLiteral("kullanici"), db::ParamType::String, kullanici);

@@ -20,10 +20,10 @@ QString KilitSifresiOzeti(const QString& sifre);
 bool KilitSifresiDogru(const QString& girilen, const QString& kayitli);
 
 enum class KilitSonucu {
-    SifreBos,     // no password typed: nothing done
-    Kilitlendi,   // "Sipariş İşleme Kilitlenmiştir.."
-    SifreHatali,  // "Girdiğiniz şifre hatalı": nothing changed
-    KilidiAcildi  // "Sipariş Kilidi Açılmıştır.."
+    SifreBos,    // no password typed: nothing done
+    Kilitlendi,  // "Sipariş İşleme Kilitlenmiştir.."
+    SifreHatali, // "Girdiğiniz şifre hatalı": nothing changed
+    KilidiAcildi // "Sipariş Kilidi Açılmıştır.."
 };
 
 // The lock form's "Tamam": locks a free order (fkilit other than "E") with

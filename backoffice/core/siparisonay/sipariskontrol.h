@@ -18,16 +18,17 @@ void SiparisKontrolAc(db::Query& qrySiparisKontrol, bool kilitliGelmesin);
 
 // What one opening of the queue asks of the user's attention.
 struct Bildirim {
-    bool sesCal = false;       // the sound "ses_wav"
-    bool mesajGoster = false;  // the desktop alert
-    QString mesaj;             // cari_kodu, a blank and cari_isim of the last row
-    QString adet;              // the number of rows
+    bool sesCal = false;      // the sound "ses_wav"
+    bool mesajGoster = false; // the desktop alert
+    QString mesaj;            // cari_kodu, a blank and cari_isim of the last row
+    QString adet;             // the number of rows
 };
 
 // The notification rule after an opening: nothing while the approval page
 // is in front of an active program, nothing for an empty queue; otherwise
 // the cursor moves to the last row and the checked ways of telling apply.
-Bildirim BildirimKarari(db::DataSet& qrySiparisKontrol, bool onayOnde, bool uygulamaAktif, bool ses, bool mesaj);
+Bildirim BildirimKarari(db::DataSet& qrySiparisKontrol, bool onayOnde, bool uygulamaAktif, bool ses,
+                        bool mesaj);
 
 // The text shown for an order's ONAYLANMIS state.
 QString IslemDurumuMetni(const QString& onaylanmis);

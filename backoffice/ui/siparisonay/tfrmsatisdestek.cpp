@@ -61,12 +61,9 @@ struct IslemDugmesi {
 
 // The large buttons of "İşlemler", in order.
 const IslemDugmesi kIslemler[] = {
-    {"btnRobotKelime", "Robot Kelime Kayıtları"},
-    {"btnTamamlayiciUrun", "Tamamlayıcı Ürün Tanımlama"},
-    {"btnMuadilUrun", "Muadil Ürün Tanımlama"},
-    {"btnSipToIrs", "Sipariş İrsaliyeleştirme"},
-    {"btnSiparisKapatma", "Sipariş Kapatma"},
-    {"btnMarkaSiparisKapatma", "Marka Bazında Sipariş Kapatma"},
+    {"btnRobotKelime", "Robot Kelime Kayıtları"}, {"btnTamamlayiciUrun", "Tamamlayıcı Ürün Tanımlama"},
+    {"btnMuadilUrun", "Muadil Ürün Tanımlama"},   {"btnSipToIrs", "Sipariş İrsaliyeleştirme"},
+    {"btnSiparisKapatma", "Sipariş Kapatma"},     {"btnMarkaSiparisKapatma", "Marka Bazında Sipariş Kapatma"},
 };
 
 } // namespace
@@ -130,8 +127,9 @@ void TfrmSatisDestek::buildGrid(QWidget* sayfa) {
     KolonEkle(g, QStringLiteral("Sevk Firma"), QStringLiteral("SEVKFIRMA"), 90);
     GridColumn* kilit = KolonEkleEditorlu(
         g, QStringLiteral("Kilit"), QStringLiteral("kilitli"), 40,
-        editrepo::icons({{QStringLiteral("E"), GridIcon{QIcon(QStringLiteral(":/siparisonay/kilit.svg")), {}, {}}},
-                         {QStringLiteral("H"), GridIcon{}}}));
+        editrepo::icons(
+            {{QStringLiteral("E"), GridIcon{QIcon(QStringLiteral(":/siparisonay/kilit.svg")), {}, {}}},
+             {QStringLiteral("H"), GridIcon{}}}));
     kilit->setHint([](const GridRow& r) {
         return r.value(QStringLiteral("kilitli")).toString().trimmed() != u"H"
                    ? r.value(QStringLiteral("KILIT_SEBEP")).toString()
@@ -150,7 +148,8 @@ void TfrmSatisDestek::buildGrid(QWidget* sayfa) {
     KolonEkle(g, QStringLiteral("Siparis Not"), QStringLiteral("siparis_not"), 160);
     QHash<QString, GridIcon> durumlar;
     for (const char* d : {"H", "E", "X"})
-        durumlar.insert(QLatin1String(d), GridIcon{QIcon(), siparisonay::IslemDurumuMetni(QLatin1String(d)), {}});
+        durumlar.insert(QLatin1String(d),
+                        GridIcon{QIcon(), siparisonay::IslemDurumuMetni(QLatin1String(d)), {}});
     KolonEkleEditorlu(g, QStringLiteral("İşlem Durumu"), QStringLiteral("ONAYLANMIS"), 110,
                       editrepo::icons(durumlar, true));
     KolonEkle(g, QStringLiteral("Bilgi"), QStringLiteral("YETKILI"), 90);
@@ -171,10 +170,11 @@ void TfrmSatisDestek::buildGrid(QWidget* sayfa) {
 
     m_ppHata = new QMenu(this);
     m_ppHata->setObjectName(QStringLiteral("ppHata"));
-    QAction* hata = m_ppHata->addAction(QStringLiteral("Hata  Göster"), this, &TfrmSatisDestek::HataGster1Click);
+    QAction* hata =
+        m_ppHata->addAction(QStringLiteral("Hata  Göster"), this, &TfrmSatisDestek::HataGster1Click);
     hata->setObjectName(QStringLiteral("HataGster1"));
-    QAction* aktar =
-        m_ppHata->addAction(QStringLiteral("Netsis'e Aktar ve Yazdır"), this, &TfrmSatisDestek::mmNetsisAktarClick);
+    QAction* aktar = m_ppHata->addAction(QStringLiteral("Netsis'e Aktar ve Yazdır"), this,
+                                         &TfrmSatisDestek::mmNetsisAktarClick);
     aktar->setObjectName(QStringLiteral("mmNetsisAktar"));
     tablo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tablo, &QWidget::customContextMenuRequested, this,
@@ -212,7 +212,9 @@ void TfrmSatisDestek::buildIslemler(QWidget* sayfa) {
     sayfa->layout()->addWidget(alan);
 }
 
-void TfrmSatisDestek::btnSatisDestekClick() { m_main.showSheet(kSheet); }
+void TfrmSatisDestek::btnSatisDestekClick() {
+    m_main.showSheet(kSheet);
+}
 
 void TfrmSatisDestek::siparisOnayOneGetir() {
     m_main.showSheet(kSheet);
@@ -252,8 +254,9 @@ void TfrmSatisDestek::tmrSiparisOnayTimer() {
 }
 
 void TfrmSatisDestek::bildir() {
-    const siparisonay::Bildirim b = siparisonay::BildirimKarari(
-        m_qry, onaySayfasiOnde(), m_main.flags().uygulamaAktif, m_chkSes->isChecked(), m_chkMesaj->isChecked());
+    const siparisonay::Bildirim b =
+        siparisonay::BildirimKarari(m_qry, onaySayfasiOnde(), m_main.flags().uygulamaAktif,
+                                    m_chkSes->isChecked(), m_chkMesaj->isChecked());
     if (b.sesCal || b.mesajGoster)
         m_grid->setFocusedRow(m_qry.recNo());
     if (b.sesCal && m_b.ses)

@@ -30,7 +30,7 @@ public:
         db::Database* dbSirket = nullptr;
         TProgramUser* user = nullptr;
         const GridStyles* stiller = nullptr;
-        SesOynatici* ses = nullptr;  // null: no sound
+        SesOynatici* ses = nullptr; // null: no sound
         // The desktop alert (PopupMessage) with its message and count.
         std::function<void(const QString& sMessage, const QString& iCount)> popupMessage;
         // The order detail of an order, shown modally.
@@ -81,7 +81,7 @@ private:
     QCheckBox* m_chkMesaj = nullptr;
     QCheckBox* m_chkKilit = nullptr;
     QMenu* m_ppHata = nullptr;
-    QHash<QString, int> m_tasarimGenislik;  // column name -> declared width
+    QHash<QString, int> m_tasarimGenislik; // column name -> declared width
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

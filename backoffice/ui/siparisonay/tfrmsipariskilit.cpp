@@ -15,8 +15,9 @@ namespace {
 constexpr int kSebepUzunlugu = 150;
 }
 
-TfrmSiparisKilit::TfrmSiparisKilit(db::Database& dbSirket, int siparisNo, const QString& fkilit, const QString& fsifre,
-                                   const QString& sebep, const QString& kullanici, QWidget* parent)
+TfrmSiparisKilit::TfrmSiparisKilit(db::Database& dbSirket, int siparisNo, const QString& fkilit,
+                                   const QString& fsifre, const QString& sebep, const QString& kullanici,
+                                   QWidget* parent)
     : QDialog(parent), m_db(dbSirket), m_siparisNo(siparisNo), m_fkilit(fkilit), m_fsifre(fsifre),
       m_kullanici(kullanici) {
     setObjectName(QStringLiteral("TfrmSiparisKilit"));
@@ -65,7 +66,7 @@ TfrmSiparisKilit::TfrmSiparisKilit(db::Database& dbSirket, int siparisNo, const 
 
 void TfrmSiparisKilit::done(int result) {
     if (result == QDialog::Accepted && !FormCloseQuery())
-        return;  // the form stays open
+        return; // the form stays open
     QDialog::done(result);
 }
 
