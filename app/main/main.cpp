@@ -21,10 +21,18 @@
 #include "app/ui/errors/guardedapplication.h"
 #include "app/ui/errors/hatapenceresi.h"
 #include "app/ui/errors/tfrmhata.h"
+#include "app/ui/mainwindow/auxwindows.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/startup/programoturumu.h"
 #include "app/ui/grid/gridlayout.h"
 #include "app/ui/grid/gridview.h"
+#include "app/ui/popup/popupmessage.h"
+#include "app/ui/popup/sesoynatici.h"
+#include "backoffice/core/aktarim/siparisaktarimi.h"
+#include "backoffice/core/netsisislemleri.h"
+#include "backoffice/netsis/embedded/embeddedkernel.h"
+#include "backoffice/ui/siparisdetay/tfrmsiparisdetay.h"
+#include "backoffice/ui/siparisonay/tfrmsatisdestek.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
@@ -166,6 +174,70 @@ int main(int argc, char** argv) {
         };
         siparisSayfasi = new TfrmSiparisSayfasi(m, std::move(b));
         return siparisSayfasi;
+    });
+    // The ERP routines for one action, with the logged-in user's ERP login:
+    // the automation's embedded implementation writes the ERP tables of the
+    // order database (or of the company database named by AktarimSirketi on
+    // SQL Server).
+    const auto netsisYap = [&dataModule, &props, &user] {
+        netsis::EmbeddedOptions o;
+        o.connector = [&dataModule](const netsis::CompanyLogin& login) {
+            db::ConnectionParams p = dataModule.sirketParams();
+            if (!engines::usesEmbedded(p) && !login.companyDatabase.isEmpty())
+                p.database = login.companyDatabase;
+            return dataModule.createEngine(p);
+        };
+        NetsisConnectionSettings s;
+        s.companyDatabase = props.AktarimSirketi;
+        s.netsisUser = user.TicarisetUser;
+        s.netsisPassword = user.TicarisetPassword;
+        return std::make_unique<NetsisIslemleri>(netsis::embeddedKernelFactory(std::move(o)), std::move(s));
+    };
+    // Sales support: the approval queue. Opening an order and the transfer
+    // into the ERP are wired with the order detail and the transfer.
+    KaynakSesOynatici sesOynatici;
+    TfrmSatisDestek* satisDestek = nullptr;
+    sheets.set(QStringLiteral("tabSatisDestek"), [&](TfrmListeMain& m) {
+        TfrmSatisDestek::Baglam b;
+        b.dbSirket = &dataModule.dbSirket;
+        b.user = &user;
+        b.stiller = &gridStyles;
+        b.ses = &sesOynatici;
+        b.popupMessage = [&satisDestek](const QString& mesaj, const QString& adet) {
+            PopupMessage(mesaj, adet, [&satisDestek] {
+                if (satisDestek)
+                    satisDestek->siparisOnayOneGetir();
+            });
+        };
+        b.siparisAc = [&, &m](int siparisNo) {
+            const auto netsis = netsisYap();
+            SiparisDetayBaglami d;
+            d.dbSirket = &dataModule.dbSirket;
+            d.netsis = netsis.get();
+            d.props = &props;
+            d.user = &user;
+            d.yaslandirmaRaporu = [&yaslandirmaBaglam](QWidget* parent, const QString& kod) {
+                YaslandirmaRaporu(parent, yaslandirmaBaglam, kod);
+            };
+            SiparisDetayAc(&m, d, siparisNo);
+        };
+        b.netsisAktar = [&, &m](const QList<int>& siparisNolar) {
+            const auto netsis = netsisYap();
+            SiparisAktarimi::Baglam a;
+            a.dbSirket = &dataModule.dbSirket;
+            a.netsis = netsis.get();
+            a.props = &props;
+            a.user = &user;
+            a.mesgul = [&m](bool goster) {
+                if (goster)
+                    m.preloader()->showCentred(&m);
+                else
+                    m.preloader()->hide();
+            };
+            SiparisAktarimi(a).mmNetsisAktar(siparisNolar);
+        };
+        satisDestek = new TfrmSatisDestek(m, std::move(b));
+        return satisDestek;
     });
     TfrmListeMain main(dataModule, user, flags, sheets);
     SepeteEkleme sepeteEkle({&dataModule.dbSirket, &user, &props, &stokBilgi, &main,

@@ -60,6 +60,7 @@ void seedVersion73(SeedContext& ctx);
 void seedVersion63(SeedContext& ctx);
 void seedVersion70(SeedContext& ctx);
 void seedVersion52(SeedContext& ctx);
+void seedVersion60(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -81,6 +82,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {63, seedVersion63},
         {70, seedVersion70},
         {52, seedVersion52},
+        {60, seedVersion60},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

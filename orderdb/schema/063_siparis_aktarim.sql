@@ -10,11 +10,10 @@ INSERT OR IGNORE INTO TB_STOKSABIT (STOK_KODU) SELECT STOK_KODU FROM TBLSTSABIT;
 -- the database's time before it creates the ERP document, so a second run
 -- skips the order; the mark (or a failure) clears it. A claim whose run
 -- vanished lapses after a while, and the next run first looks for the ERP
--- order the vanished run may have saved. aktarim_hatasi keeps the text of the
+-- order the vanished run may have saved. HATAACK (the queue's error text) keeps the text of the
 -- last failed attempt while the order waits again.
 ALTER TABLE tb_siparis ADD COLUMN aktarim_kilidi TEXT;
 ALTER TABLE tb_siparis ADD COLUMN aktarim_zamani DATETIME;
-ALTER TABLE tb_siparis ADD COLUMN aktarim_hatasi TEXT;
 
 -- The transfer finds the ERP order that already carries an order's number.
 CREATE INDEX IX_TBLSIPAMAS_ACIKLAMA ON TBLSIPAMAS (ACIKLAMA, FTIRSIP);

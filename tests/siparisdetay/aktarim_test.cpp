@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(f.siparisAlani(once, QStringLiteral("onaylanmis")).toString(), QStringLiteral("E"));
         QCOMPARE(f.siparisAlani(hatali, QStringLiteral("onaylanmis")).toString(), QStringLiteral("H"));
         QVERIFY(f.siparisAlani(hatali, QStringLiteral("aktarim_kilidi")).isNull());
-        QCOMPARE(f.siparisAlani(hatali, QStringLiteral("aktarim_hatasi")).toString(),
+        QCOMPARE(f.siparisAlani(hatali, QStringLiteral("HATAACK")).toString(),
                  QStringLiteral("Netsis Uyari Mesajı: Stok kartı bulunamadı: 'YOK-1'"));
         QCOMPARE(f.siparisAlani(sonra, QStringLiteral("onaylanmis")).toString(), QStringLiteral("H"));
         QCOMPARE(sayi(f, QStringLiteral("SELECT COUNT(*) FROM TBLSIPAMAS")), 1);

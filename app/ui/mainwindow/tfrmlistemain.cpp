@@ -116,9 +116,9 @@ TfrmListeMain::TfrmListeMain(TDataListeModul& dataModule, TProgramUser& user, Se
     setWindowTitle(QStringLiteral("Parça Sipariş"));
     buildShortcuts();
     buildToolbars();
+    buildTimers();  // before the sheets, which give the timers their handlers
     buildWorkArea(sheets);
     buildStatusBar();
-    buildTimers();
 
     m_dimmer = new TFormArkaplan(this);
     m_preloader = new TfrmPreloader(this);
@@ -556,7 +556,7 @@ bool TfrmListeMain::eventFilter(QObject* watched, QEvent* e) {
         fitStatusPanels();
     if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->isWindow() && w != m_dimmer && w->windowModality() != Qt::NonModal) {
+        if (m_modalHandlers && w && w->isWindow() && w != m_dimmer && w->windowModality() != Qt::NonModal) {
             // Modal begin and end: dim the screen behind modal windows when the setting asks for it.
             m_modalDepth = qMax(0, m_modalDepth + (e->type() == QEvent::Show ? 1 : -1));
             if (m_settings.ekranKarartma && m_modalDepth > 0) {

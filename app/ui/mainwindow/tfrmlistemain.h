@@ -101,6 +101,10 @@ public:
 
     void ActivePrg();
     void DeactivePrg();
+    // The modal-begin and modal-end handlers (dimming behind modal windows);
+    // a window that must not be dimmed detaches them while it is shown.
+    void setModalHandlers(bool attached) { m_modalHandlers = attached; }
+    bool modalHandlers() const { return m_modalHandlers; }
 
     // Dialog launchers.
     void btnHelpClick();
@@ -148,6 +152,7 @@ private:
     TFormArkaplan* m_dimmer = nullptr;
     TfrmPreloader* m_preloader = nullptr;
     int m_modalDepth = 0;
+    bool m_modalHandlers = true;
     bool m_shown = false;
     bool m_closed = false;
 };

@@ -117,9 +117,9 @@ void SiparisAktarimi::talebiBirak(int siparisNo, const QString& hata) {
     try {
         db::Query q(*m_b.dbSirket);
         q.setSql(QStringLiteral("UPDATE tb_siparis SET aktarim_kilidi = NULL, aktarim_zamani = NULL, "
-                                "aktarim_hatasi = :aktarim_hatasi WHERE siparis_no = :siparis_no "
+                                "HATAACK = :HATAACK WHERE siparis_no = :siparis_no "
                                 "AND aktarim_kilidi = :aktarim_kilidi"));
-        q.setParam(QStringLiteral("aktarim_hatasi"), ParamType::String, hata);
+        q.setParam(QStringLiteral("HATAACK"), ParamType::String, hata);
         q.setParam(QStringLiteral("siparis_no"), ParamType::Integer, siparisNo);
         q.setParam(QStringLiteral("aktarim_kilidi"), ParamType::String, m_talep);
         q.execute();
@@ -133,7 +133,7 @@ void SiparisAktarimi::isaretle(int siparisNo, const QString& belgeNo, const QStr
     db::Transaction tx(*m_b.dbSirket);
     db::Query talep(*m_b.dbSirket);
     talep.setSql(QStringLiteral("UPDATE tb_siparis SET aktarim_kilidi = NULL, aktarim_zamani = NULL, "
-                                "aktarim_hatasi = NULL WHERE siparis_no = :siparis_no AND onaylanmis = 'H'"));
+                                "HATAACK = NULL WHERE siparis_no = :siparis_no AND onaylanmis = 'H'"));
     talep.setParam(QStringLiteral("siparis_no"), ParamType::Integer, siparisNo);
     if (talep.execute() != 1) {
         // Another run marked the order after our claim lapsed: say so, the

@@ -1,0 +1,1 @@
+list(APPEND UNIT_LINKS backoffice_ui ordering_core)
