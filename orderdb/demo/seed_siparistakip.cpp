@@ -1,4 +1,5 @@
 #include "orderdb/demo/generator.h"
+#include "orderdb/demo/sqlexec.h"
 
 #include "app/core/db/dberror.h"
 
@@ -129,6 +130,10 @@ void seedVersion52(SeedContext& ctx) {
                          "AND IFNULL(MUSTERIYE_KAPALI, 0) = 0 ORDER BY STOK_KODU LIMIT 400");
     if (urunler.empty())
         return;
+    // The lookup lists' first demo orders carry a total but no lines; the
+    // orders below replace them, so that every order of the demo has its lines.
+    execSql(ctx.db, "DELETE FROM tb_siparis WHERE NOT EXISTS "
+                    "(SELECT 1 FROM tb_siparisdetay d WHERE d.siparis_no = tb_siparis.siparis_no)");
     const std::vector<QStringList> ilk = satirlar(ctx.db, "SELECT IFNULL(MAX(siparis_no), 0) FROM tb_siparis");
     qint64 no = qMax<qint64>(1000, ilk.front()[0].toLongLong());
     DemoRandom rnd(52);

@@ -28,13 +28,14 @@ private Q_SLOTS:
             "SELECT GROUP_CONCAT(DISTINCT onaylanmis) FROM (SELECT onaylanmis FROM tb_siparis "
             "WHERE cari_kodu = 'B1001' AND SEVKFIRMA <> '' ORDER BY onaylanmis)"));
         QCOMPARE(durumlar.at(0, 0).toString(), QStringLiteral("E,H,S,X"));
-        // No order without lines; every header equals the sum of its lines to the kuruş.
+        // No order of the whole demo without lines; every header equals the
+        // sum of its lines to the kuruş.
         const db::ResultSet farklar = ac(db, QStringLiteral(
             "SELECT COUNT(*), SUM(CASE WHEN IFNULL(l.adet, 0) = 0 OR ROUND(s.genel_toplam * 100) <> l.kdvli "
             "OR ROUND(s.net_toplam * 100) <> l.net OR ROUND(s.brut_toplam * 100) <> l.brut THEN 1 ELSE 0 END) "
             "FROM tb_siparis s LEFT JOIN (SELECT siparis_no, COUNT(*) AS adet, SUM(ROUND(kdvli_tutar * 100)) AS kdvli, "
             "SUM(ROUND(net_tutar * 100)) AS net, SUM(ROUND(brut_tutar * 100)) AS brut FROM tb_siparisdetay "
-            "GROUP BY siparis_no) l ON l.siparis_no = s.siparis_no WHERE s.SEVKFIRMA <> ''"));
+            "GROUP BY siparis_no) l ON l.siparis_no = s.siparis_no"));
         QVERIFY(farklar.at(0, 0).toInt() >= 5 * 3);
         QCOMPARE(farklar.at(0, 1).toInt(), 0);
         // A transferred order names an ERP order of its own customer.
