@@ -1,5 +1,6 @@
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/katalogarama.h"
+#include "orderdb/procedures/muadil.h"
 #include "orderdb/procedures/sepet.h"
 #include "orderdb/procedures/siparis.h"
 
@@ -9,6 +10,7 @@ namespace orderdb {
 // registration function per subject as they arrive.
 void registerNativeProcedures(ProcedureRegistry& registry) {
     registerKatalogProcedures(registry);
+    registerMuadilProcedures(registry);
     registerSepetProcedures(registry);
     registerSiparisProcedures(registry);
 }
