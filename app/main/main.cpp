@@ -27,6 +27,8 @@
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
+#include "catalogue/ui/muadil/tfrmmuadilsiparis.h"
+#include "catalogue/ui/tamamlayici/tfrmtamamlayiciurun.h"
 #include "catalogue/ui/resim/resimlistesi.h"
 #include "catalogue/ui/resim/tfrmresim.h"
 #include "finance/ui/vade/tfrmvade.h"
@@ -36,6 +38,7 @@
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 #include "ordering/ui/siparis/siparisgonderme.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -85,6 +88,25 @@ int main(int argc, char** argv) {
     ProgramOturumu* oturum = nullptr;
     SheetFactory sheets;
     TfrmAramaSayfasi* arama = nullptr;
+    // The equivalents window's hand-overs: movements and picture of a row;
+    // "Stok Hareket" as the search grid's menu shows it.
+    const auto muadilBaglami = [&](QWidget* m) {
+        TfrmMuadilSiparis::Baglam mb;
+        mb.db = &dataModule.dbSirket;
+        mb.user = &user;
+        const QAction* stokHareket = arama ? arama->findChild<QAction*>(QStringLiteral("mmStokHareket")) : nullptr;
+        mb.stokHareketGorunur = stokHareket && stokHareket->isVisible();
+        mb.stokHareket = [m, &dataModule, &user](const QString& kod, const QString& ad) {
+            StokHareketPenceresiAc(m, dataModule.dbSirket, user, kod, ad);
+        };
+        mb.cariStokHareket = [m, &dataModule, &user, &props](const QString& kod, const QString& ad) {
+            CariStokHareketPenceresiAc(m, dataModule.dbSirket, user, props, kod, ad);
+        };
+        mb.resimGoster = [m, &dataModule](const QString& kod, const QString& ad) {
+            ResimPenceresiAc(m, dataModule.dbSirket, kod, ad);
+        };
+        return mb;
+    };
     sheets.set(QStringLiteral("tabArama"), [&](TfrmListeMain& m) {
         TfrmAramaSayfasi::Baglam b;
         b.props = &props;
@@ -94,6 +116,15 @@ int main(int argc, char** argv) {
         b.siparisEkle = [&sepeteEkleme](const QString& stokKodu, const QString& kaynak) {
             if (sepeteEkleme)
                 sepeteEkleme->SiparisEkle(stokKodu, kaynak);
+        };
+        b.muadilSiparis = [&m, &arama, muadilBaglami](const QString& muadilKod) {
+            MuadilSiparisAc(&m, muadilBaglami(&m), muadilKod, aramaGridiKolonlari(arama ? arama->grid() : nullptr));
+        };
+        b.tamamlayiciUrunler = [&m, &dataModule, &arama](const QString& stokKodu) {
+            TamamlayiciUrunAc(&m, dataModule.dbSirket, stokKodu, [&arama](const QString& liste) {
+                if (arama)
+                    arama->tamamlayiciIleAra(liste);
+            });
         };
         b.resimGoster = [&m, &dataModule](const QString& kod, const QString& ad, GridView* liste) {
             GridResimListesi gezgin(liste);
@@ -115,6 +146,11 @@ int main(int argc, char** argv) {
         b.stiller = &gridStyles;
         b.resimGoster = [&m, &dataModule](const QString& kod, const QString& ad) {
             ResimPenceresiAc(&m, dataModule.dbSirket, kod, ad);
+        };
+        b.muadilSiparis = [&m, &arama, &sepetSayfasi, muadilBaglami](const QString& muadilKod) {
+            MuadilSiparisAc(&m, muadilBaglami(&m), muadilKod,
+                            sepetGridiKolonlari(sepetSayfasi ? sepetSayfasi->grid() : nullptr,
+                                                arama ? arama->grid() : nullptr));
         };
         sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
         return sepetSayfasi;

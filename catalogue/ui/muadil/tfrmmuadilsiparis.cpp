@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>

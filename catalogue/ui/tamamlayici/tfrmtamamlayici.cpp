@@ -228,7 +228,7 @@ void TfrmTamamlayici::uyeDuzenle() {
 bool TfrmTamamlayici::uyeKaydet() {
     const int id = seciliGrup();
     const QString kod = m_edtStokKodu->text().trimmed();
-    if (m_uyeDurum == Durum::Gozat || id < 0 || kod.isEmpty() || !tamamlayici::stokVar(m_db, kod))
+    if (id < 0 || kod.isEmpty() || !tamamlayici::stokVar(m_db, kod))
         return false;
     if (!tamamlayici::uyeYaz(m_db, id, m_uyeDurum == Durum::Duzenle ? m_duzenlenenUye : QString(), kod))
         return false;
