@@ -7,6 +7,7 @@
 #include "bench/katalogbench.h"
 
 #include "app/core/session/tprogramuser.h"
+#include "app/ui/grid/gridview.h"
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
 #include "catalogue/ui/muadil/tfrmmuadilsiparis.h"
 #include "catalogue/ui/resim/resimlistesi.h"

@@ -135,7 +135,8 @@ private slots:
         QStringList kodlar;
         for (q.first(); !q.eof(); q.next())
             kodlar << q.fieldByName(QStringLiteral("STOK_KODU")).asString();
-        QCOMPARE(kodlar, plasiyer ? QStringList{G, H} : QStringList{G});
+        const QStringList beklenenKodlar = plasiyer ? QStringList{G, H} : QStringList{G};
+        QCOMPARE(kodlar, beklenenKodlar);
         // The values are those the search shows for the same customer.
         const db::ResultSet arama = f.liste({{QStringLiteral("MUADIL"), QStringLiteral("MGTEST2")},
                                              {QStringLiteral("CARIKOD"), QStringLiteral("TB01")},

@@ -7,6 +7,7 @@
 #include "catalogue/core/tamamlayici/tamamlayicisorgulari.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
