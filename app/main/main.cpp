@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
         TfrmMuadilSiparis::Baglam mb;
         mb.db = &dataModule.dbSirket;
         mb.user = &user;
-        const QAction* stokHareket = arama ? arama->findChild<QAction*>(QStringLiteral("mmStokHareket")) : nullptr;
+        // The search grid's menu items live under the main window.
+        const QAction* stokHareket = m->findChild<QAction*>(QStringLiteral("mmStokHareket"));
         mb.stokHareketGorunur = stokHareket && stokHareket->isVisible();
         mb.stokHareket = [m, &dataModule, &user](const QString& kod, const QString& ad) {
             StokHareketPenceresiAc(m, dataModule.dbSirket, user, kod, ad);

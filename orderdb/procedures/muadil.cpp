@@ -120,8 +120,13 @@ db::ResultSet hizliStok(ProcCall& call) {
     const QString muadil = call.text(QStringLiteral("MUADILID")).trimmed();
     if (!muadil.isEmpty()) {
         // A group that does not exist finds nothing.
-        p << girdi(QStringLiteral("MUADIL_GRUP"), grupKodu(call, muadil));
-        kosullar << QStringLiteral("s.MUADIL_GRUP = :MUADIL_GRUP");
+        const QString kod = grupKodu(call, muadil);
+        if (kod.isEmpty()) {
+            kosullar << QStringLiteral("0");
+        } else {
+            p << girdi(QStringLiteral("MUADIL_GRUP"), kod);
+            kosullar << QStringLiteral("s.MUADIL_GRUP = :MUADIL_GRUP");
+        }
     }
     QString aday;
     if (kosullar.isEmpty()) {

@@ -39,7 +39,7 @@ QStringList sirali(QStringList l) {
 
 class MuadilDbTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // Groups the stock master already has get numbers; a code written there
     // later gets its group's number too.
     void existingGroupsAreNumbered() {
@@ -141,12 +141,20 @@ private slots:
         const db::ResultSet arama = f.liste({{QStringLiteral("MUADIL"), QStringLiteral("MGTEST2")},
                                              {QStringLiteral("CARIKOD"), QStringLiteral("TB01")},
                                              {QStringLiteral("ISPLASIYER"), plasiyer}});
-        const QVariantMap beklenen = KatalogFixture::satir(arama, G);
+        const int g = KatalogFixture::kodlar(arama).indexOf(G);
+        const int satir = [&] {
+            for (int i = 0; i < arama.rowCount(); ++i)
+                if (arama.at(i, arama.columnIndex(QStringLiteral("stok_kodu"))).toString() == G)
+                    return i;
+            return -1;
+        }();
+        QVERIFY(g >= 0 && satir >= 0);
         q.first();
         for (const char* alan : {"STOK_ADI", "MARKA", "URETICI_KODU", "br1_payda", "br2_payda", "STOKICON", "STOK_DURUM",
                                  "STOK_DURUM1", "STOK_DURUM2", "STOK_BAKIYE", "STOK_BAKIYE1", "STOK_BAKIYE2",
                                  "NETMALIYET", "KDVNETMALIYET", "IMG"})
-            QCOMPARE(q.fieldByName(QLatin1String(alan)).asString(), beklenen.value(QLatin1String(alan)).toString());
+            QCOMPARE(q.fieldByName(QLatin1String(alan)).asString(),
+                     arama.at(satir, arama.columnIndex(QLatin1String(alan))).toString());
         muadil::muadilStokAc(q, QStringLiteral("TB01"), QStringLiteral("YOK-GRUP"), plasiyer);
         QVERIFY(q.isEmpty());
     }

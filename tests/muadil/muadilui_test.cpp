@@ -160,7 +160,7 @@ QAction* menuOgesi(QMenu* m, const char* ad) { return m->findChild<QAction*>(QLa
 
 class MuadilUiTest : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     // MUADIL_AYRIEKRAN: false reruns the search for the group, true opens the
     // window; the window lists the group with the search grid's stock
     // columns and balance captions.
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(gosterilen, grupUyeleri(f.kf, QStringLiteral("MGTEST1")));
         // "Muadillerini Göster" takes the same way for the focused row.
         f.sayfa->grid()->setFocusedRow(f.satir(A));
-        f.sayfa->findChild<QAction*>(QStringLiteral("mmMuadilleriniGoster"))->trigger();
+        f.main->findChild<QAction*>(QStringLiteral("mmMuadilleriniGoster"))->trigger();
         QCOMPARE(f.muadilPencereSayisi, 2);
     }
 
