@@ -303,11 +303,12 @@ private Q_SLOTS:
                  QString());
     }
 
-    // A failing row: "Hata : " with the server's text, the group as it was.
+    // A failing row (the second of the selection): "Hata : " with the
+    // server's text, and the group as it was.
     void maintenanceFailureShown() {
         KatalogFixture kf;
         kf.sql(QStringLiteral("CREATE TRIGGER TEST_RED BEFORE UPDATE OF MUADILID ON TB_STOKSABIT "
-                              "WHEN NEW.STOK_KODU = 'TSB-XQ7788' BEGIN SELECT RAISE(ABORT, 'test: refused'); END"));
+                              "WHEN NEW.STOK_KODU = 'TST-0 986 494.123' BEGIN SELECT RAISE(ABORT, 'test: refused'); END"));
         ScriptedMessenger msg;
         TfrmStokMuadil frm(kf.db());
         frm.show();
