@@ -61,6 +61,20 @@ void muadilPenceresi(benchmark::State& state) {
     state.counters["rows"] = satir;
 }
 
+// The window's statement alone, as the window sends it.
+void muadilSorgusu(benchmark::State& state) {
+    const QString grup = otuzluGrup();
+    db::ParamList p = {{QStringLiteral("CARIKOD"), db::ParamType::String, db::ParamDir::Input, kullanici().CariKodu},
+                       {QStringLiteral("MUADILID"), db::ParamType::String, db::ParamDir::Input, grup},
+                       {QStringLiteral("ISPLASIYER"), db::ParamType::Boolean, db::ParamDir::Input, true}};
+    int satir = 0;
+    for (auto _ : state) {
+        const db::ResultSet r = database().execute(QStringLiteral("EXEC ap_MuadilStok :CARIKOD,:MUADILID,:ISPLASIYER"), p);
+        satir = r.rowCount();
+    }
+    state.counters["rows"] = satir;
+}
+
 void stokHareketleri(benchmark::State& state) {
     const QString kod = tekDeger(QStringLiteral("SELECT STOK_KODU FROM TBLSTHAR WHERE FISNO = 'H00000000000000'")).toString();
     if (kod.isEmpty()) {
@@ -130,6 +144,7 @@ void resimAdimi(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(muadilPenceresi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(muadilSorgusu)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(stokHareketleri)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(resimAdimi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -23,7 +23,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolButton>
 
 using namespace fixturestok;
 
@@ -227,19 +226,23 @@ private Q_SLOTS:
         int sonuc = -1;
         f.muadilPenceresi = [&](TfrmMuadilSiparis& frm) {
             const int b = pencereSatiri(frm, B);
-            auto* ekle = qobject_cast<QToolButton*>(frm.grid()->cellWidget(b, TfrmMuadilSiparis::itEkle));
-            QVERIFY(ekle);
+            QTableWidget* t = frm.grid();
+            const auto ekle = [&] {
+                t->scrollToItem(t->item(b, TfrmMuadilSiparis::itEkle));
+                const QRect r = t->visualItemRect(t->item(b, TfrmMuadilSiparis::itEkle));
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+            };
             frm.setMiktar(b, 6);
-            ekle->click();
+            ekle();
             QCOMPARE(f.msg.texts(), QStringList{QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda")});
             QVERIFY(!sepet().isValid());
             frm.setMiktar(b, 0);
-            ekle->click();
+            ekle();
             QCOMPARE(f.msg.texts().size(), 1);
             QVERIFY(!sepet().isValid());
             QVERIFY(frm.isVisible());
             frm.setMiktar(b, 8);
-            ekle->click();
+            ekle();
             sonuc = frm.result();
         };
         f.ciftTikla(f.satir(A), "grdAramaViewmuadil");

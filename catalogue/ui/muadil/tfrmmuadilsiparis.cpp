@@ -11,13 +11,44 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QApplication>
+#include <QPainter>
 #include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+// The quantity cell: always drawn as a spin box with its buttons, edited
+// with a real one.
+class MiktarTemsilcisi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyledItemDelegate::paint(p, o, QModelIndex());  // background and selection only
+        QStyleOptionSpinBox s;
+        s.rect = o.rect;
+        s.state = o.state | QStyle::State_Enabled;
+        s.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+        s.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+        s.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        s.frame = true;
+        const QStyle* st = o.widget ? o.widget->style() : QApplication::style();
+        st->drawComplexControl(QStyle::CC_SpinBox, &s, p, o.widget);
+        const QRect alan = st->subControlRect(QStyle::CC_SpinBox, &s, QStyle::SC_SpinBoxEditField, o.widget);
+        p->drawText(alan.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, i.data(Qt::DisplayRole).toString());
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* s = new QSpinBox(parent);
+        s->setObjectName(QStringLiteral("Miktar"));
+        s->setRange(0, 999999);
+        s->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        return s;
+    }
+};
 
 struct Kolon {
     const char* baslik;
@@ -58,14 +89,20 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(Baglam baglam, QWidget* parent)
     m_grid->setObjectName(QStringLiteral("grdMuadilView"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     for (int i = 0; i < itSayisi; ++i) {
         m_grid->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf8(kKolonlar[i].baslik)));
         m_grid->setColumnWidth(i, kKolonlar[i].genislik);
     }
     lay->addWidget(m_grid);
+    m_grid->setItemDelegateForColumn(itMiktar, new MiktarTemsilcisi(m_grid));
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &TfrmMuadilSiparis::grdMuadilViewCellDblClick);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int item) {
+        if (item == itEkle)
+            EkleClick(row);
+    });
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("ppStokHareket"));
@@ -100,6 +137,7 @@ void TfrmMuadilSiparis::FormShow() {
     const auto deger = [&](int row, int item) { return sutun[item] < 0 ? QVariant() : r.at(row, sutun[item]); };
 
     // One batch: no repaint or layout per cell.
+    const QIcon ekleSimgesi = style()->standardIcon(QStyle::SP_DialogApplyButton);
     m_grid->setUpdatesEnabled(false);
     m_grid->setRowCount(r.rowCount());
     for (int row = 0; row < r.rowCount(); ++row) {
@@ -149,23 +187,15 @@ void TfrmMuadilSiparis::FormShow() {
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             koy(item, it);
         }
-        auto* miktar = new QSpinBox();
-        miktar->setObjectName(QStringLiteral("Miktar"));
-        miktar->setRange(0, 999999);
-        miktar->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-        m_grid->setCellWidget(row, itMiktar, miktar);
-        auto* ekle = new QToolButton();
-        ekle->setObjectName(QStringLiteral("btnEkle"));
-        ekle->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+        // The quantity is edited in place (a spin box painted by the
+        // delegate); the add button is a painted cell: no widget per row.
+        auto* miktar = new QTableWidgetItem();
+        miktar->setData(Qt::EditRole, 0);
+        miktar->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        m_grid->setItem(row, itMiktar, miktar);
+        auto* ekle = new QTableWidgetItem(ekleSimgesi, QString());
         ekle->setToolTip(QStringLiteral("Sepete Ekle"));
-        connect(ekle, &QToolButton::clicked, this, [this, ekle] {
-            for (int r = 0; r < m_grid->rowCount(); ++r)
-                if (m_grid->cellWidget(r, itEkle) == ekle) {
-                    EkleClick(r);
-                    return;
-                }
-        });
-        m_grid->setCellWidget(row, itEkle, ekle);
+        koy(itEkle, ekle);
     }
     m_grid->setUpdatesEnabled(true);
 
@@ -190,27 +220,27 @@ QString TfrmMuadilSiparis::hucre(int row, int item) const {
 }
 
 void TfrmMuadilSiparis::setMiktar(int row, int miktar) {
-    if (auto* s = qobject_cast<QSpinBox*>(m_grid->cellWidget(row, itMiktar)))
-        s->setValue(miktar);
+    if (QTableWidgetItem* it = m_grid->item(row, itMiktar))
+        it->setData(Qt::EditRole, miktar);
 }
 
 void TfrmMuadilSiparis::EkleClick(int row) {
     if (row < 0 || row >= m_grid->rowCount())
         return;
-    m_grid->setCurrentCell(row, itMiktar);
-    auto* spin = qobject_cast<QSpinBox*>(m_grid->cellWidget(row, itMiktar));
-    const int q = spin ? spin->value() : 0;
+    const int q = m_grid->item(row, itMiktar)->data(Qt::EditRole).toInt();
+    const auto miktaraGit = [this, row] {
+        m_grid->setCurrentCell(row, itMiktar);
+        m_grid->setFocus();
+    };
     const int m = m_grid->item(row, itMinSip)->data(Qt::UserRole).toInt();
     const QString stokKodu = hucre(row, itStokKodu);
     if (!muadil::minimumunKati(q, m)) {
-        if (spin)
-            spin->setFocus();
+        miktaraGit();
         UyariGoster(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"), uyDikkat);
         return;
     }
     if (q < 1) {
-        if (spin)
-            spin->setFocus();
+        miktaraGit();
         return;
     }
     muadil::sepeteYaz(*m_b.db, *m_b.user, stokKodu, q);
