@@ -254,6 +254,42 @@ private Q_SLOTS:
                  QStringLiteral("TB01"));
     }
 
+    // The window's own hand-overs: "Stok Hareket" shown as the opener shows
+    // it, the movements of the focused row, the picture of a row that has one.
+    void windowHandOvers_data() {
+        QTest::addColumn<bool>("stokHareketGorunur");
+        QTest::newRow("opener shows Stok Hareket") << true;
+        QTest::newRow("opener hides it") << false;
+    }
+    void windowHandOvers() {
+        QFETCH(bool, stokHareketGorunur);
+        KatalogFixture kf;
+        TProgramUser user;
+        user.CariKodu = QStringLiteral("TB01");
+        QStringList acilan;
+        TfrmMuadilSiparis::Baglam b;
+        b.db = &kf.db();
+        b.user = &user;
+        b.stokHareketGorunur = stokHareketGorunur;
+        b.stokHareket = [&](const QString& kod, const QString&) { acilan << u"hareket|" + kod; };
+        b.cariStokHareket = [&](const QString& kod, const QString&) { acilan << u"cari|" + kod; };
+        b.resimGoster = [&](const QString& kod, const QString& ad) { acilan << u"resim|" + kod + u'|' + ad; };
+        TfrmMuadilSiparis frm(b);
+        frm.fMuadilID = QStringLiteral("MGTEST1");
+        frm.show();
+        QCOMPARE(menuOgesi(frm.menu(), "mmStokHareket")->isVisible(), stokHareketGorunur);
+        QVERIFY(menuOgesi(frm.menu(), "mmCariStokHareket")->isVisible());
+        const int a = pencereSatiri(frm, A), bb = pencereSatiri(frm, B);
+        frm.grdMuadilViewCellDblClick(bb, TfrmMuadilSiparis::itResim);  // B has no picture
+        frm.grdMuadilViewCellDblClick(a, TfrmMuadilSiparis::itStokAdi);  // not the picture column
+        QVERIFY(acilan.isEmpty());
+        frm.grdMuadilViewCellDblClick(a, TfrmMuadilSiparis::itResim);
+        frm.grid()->setCurrentCell(bb, TfrmMuadilSiparis::itStokKodu);
+        menuOgesi(frm.menu(), "mmCariStokHareket")->trigger();
+        QCOMPARE(acilan, (QStringList{u"resim|" + A + u'|' + frm.grid()->item(a, TfrmMuadilSiparis::itStokAdi)->text(),
+                                      u"cari|" + B}));
+    }
+
     // The maintenance: a new group from selected rows, a product that was in
     // another group moving to it, taking the last product out; "no" changes
     // nothing. The search sees each change at once.
