@@ -36,6 +36,10 @@
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
 #include "catalogue/ui/hareket/tfrmstokhareket.h"
+#include "catalogue/ui/muadil/tfrmmuadilsiparis.h"
+#include "catalogue/ui/muadil/tfrmstokmuadil.h"
+#include "catalogue/ui/tamamlayici/tfrmtamamlayici.h"
+#include "catalogue/ui/tamamlayici/tfrmtamamlayiciurun.h"
 #include "catalogue/ui/resim/resimlistesi.h"
 #include "catalogue/ui/resim/tfrmresim.h"
 #include "finance/ui/finans/tfrmfinanssayfasi.h"
@@ -105,6 +109,26 @@ int main(int argc, char** argv) {
     YaslandirmaBaglam yaslandirmaBaglam;  // filled below, once the customer choice exists
     SheetFactory sheets;
     TfrmAramaSayfasi* arama = nullptr;
+    // The equivalents window's hand-overs: movements and picture of a row;
+    // "Stok Hareket" as the search grid's menu shows it.
+    const auto muadilBaglami = [&](QWidget* m) {
+        TfrmMuadilSiparis::Baglam mb;
+        mb.db = &dataModule.dbSirket;
+        mb.user = &user;
+        // The search grid's menu items live under the main window.
+        const QAction* stokHareket = m->findChild<QAction*>(QStringLiteral("mmStokHareket"));
+        mb.stokHareketGorunur = stokHareket && stokHareket->isVisible();
+        mb.stokHareket = [m, &dataModule, &user](const QString& kod, const QString& ad) {
+            StokHareketPenceresiAc(m, dataModule.dbSirket, user, kod, ad);
+        };
+        mb.cariStokHareket = [m, &dataModule, &user, &props](const QString& kod, const QString& ad) {
+            CariStokHareketPenceresiAc(m, dataModule.dbSirket, user, props, kod, ad);
+        };
+        mb.resimGoster = [m, &dataModule](const QString& kod, const QString& ad) {
+            ResimPenceresiAc(m, dataModule.dbSirket, kod, ad);
+        };
+        return mb;
+    };
     sheets.set(QStringLiteral("tabArama"), [&](TfrmListeMain& m) {
         TfrmAramaSayfasi::Baglam b;
         b.props = &props;
@@ -114,6 +138,15 @@ int main(int argc, char** argv) {
         b.siparisEkle = [&sepeteEkleme](const QString& stokKodu, const QString& kaynak) {
             if (sepeteEkleme)
                 sepeteEkleme->SiparisEkle(stokKodu, kaynak);
+        };
+        b.muadilSiparis = [&m, &arama, muadilBaglami](const QString& muadilKod) {
+            MuadilSiparisAc(&m, muadilBaglami(&m), muadilKod, aramaGridiKolonlari(arama ? arama->grid() : nullptr));
+        };
+        b.tamamlayiciUrunler = [&m, &dataModule, &arama](const QString& stokKodu) {
+            TamamlayiciUrunAc(&m, dataModule.dbSirket, stokKodu, [&arama](const QString& liste) {
+                if (arama)
+                    arama->tamamlayiciIleAra(liste);
+            });
         };
         b.resimGoster = [&m, &dataModule](const QString& kod, const QString& ad, GridView* liste) {
             GridResimListesi gezgin(liste);
@@ -135,6 +168,11 @@ int main(int argc, char** argv) {
         b.stiller = &gridStyles;
         b.resimGoster = [&m, &dataModule](const QString& kod, const QString& ad) {
             ResimPenceresiAc(&m, dataModule.dbSirket, kod, ad);
+        };
+        b.muadilSiparis = [&m, &arama, &sepetSayfasi, muadilBaglami](const QString& muadilKod) {
+            MuadilSiparisAc(&m, muadilBaglami(&m), muadilKod,
+                            sepetGridiKolonlari(sepetSayfasi ? sepetSayfasi->grid() : nullptr,
+                                                arama ? arama->grid() : nullptr));
         };
         sepetSayfasi = new TfrmSepetSayfasi(m, std::move(b));
         return sepetSayfasi;
@@ -171,6 +209,9 @@ int main(int argc, char** argv) {
         b.bakiyeSepeteEkle = [&sepeteEkleme](const db::DataSet& bakiye) {
             if (sepeteEkleme)
                 sepeteEkleme->SepeteekleSipariptalKayddaoluturur1Click(bakiye);
+        };
+        b.muadilSiparis = [&m, &arama, muadilBaglami](const QString& muadilKod) {
+            MuadilSiparisAc(&m, muadilBaglami(&m), muadilKod, aramaGridiKolonlari(arama ? arama->grid() : nullptr));
         };
         siparisSayfasi = new TfrmSiparisSayfasi(m, std::move(b));
         return siparisSayfasi;
@@ -236,6 +277,9 @@ int main(int argc, char** argv) {
             };
             SiparisAktarimi(a).mmNetsisAktar(siparisNolar);
         };
+        b.islemler.insert(QStringLiteral("btnMuadilUrun"), [&m, &dataModule] { MuadilTanimlamaAc(&m, dataModule.dbSirket); });
+        b.islemler.insert(QStringLiteral("btnTamamlayiciUrun"),
+                          [&m, &dataModule] { TamamlayiciTanimlamaAc(&m, dataModule.dbSirket); });
         satisDestek = new TfrmSatisDestek(m, std::move(b));
         return satisDestek;
     });

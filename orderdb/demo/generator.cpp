@@ -61,6 +61,7 @@ void seedVersion63(SeedContext& ctx);
 void seedVersion70(SeedContext& ctx);
 void seedVersion52(SeedContext& ctx);
 void seedVersion60(SeedContext& ctx);
+void seedVersion85(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -83,6 +84,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {70, seedVersion70},
         {52, seedVersion52},
         {60, seedVersion60},
+        {85, seedVersion85},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

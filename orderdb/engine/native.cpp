@@ -1,6 +1,7 @@
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/cariekstre.h"
 #include "orderdb/procedures/katalogarama.h"
+#include "orderdb/procedures/muadil.h"
 #include "orderdb/procedures/sepet.h"
 #include "orderdb/procedures/siparis.h"
 #include "orderdb/procedures/yaslandirma.h"
@@ -13,6 +14,7 @@ namespace orderdb {
 // registration function per subject as they arrive.
 void registerNativeProcedures(ProcedureRegistry& registry) {
     registerKatalogProcedures(registry);
+    registerMuadilProcedures(registry);
     registerSepetProcedures(registry);
     registerSiparisProcedures(registry);
     registerYaslandirmaProcedures(registry);

@@ -794,6 +794,13 @@ void TfrmAramaSayfasi::grdAramaViewCellDblClick(int row, GridColumn* column) {
         m_b.siparisEkle(stokKodu, QStringLiteral("liste"));
 }
 
+void TfrmAramaSayfasi::tamamlayiciIleAra(const QString& uyeListesi) {
+    actTemizleExecute();
+    m_edtTamamlayici->setText(uyeListesi);
+    const auto bosalt = qScopeGuard([this] { m_edtTamamlayici->clear(); });
+    actBulExecute();
+}
+
 void TfrmAramaSayfasi::grdAramaViewKeyDown(int row) {
     if (!m_qryListe->isOpen() || m_qryListe->isEmpty() || row < 0)
         return;

@@ -60,6 +60,9 @@ public:
     // The search, from the current criteria.
     void actBulExecute();
     void actTemizleExecute();
+    // The search restricted to a complementary group's members (the
+    // TAMAMLAYICI text): criteria cleared, searched, the box emptied again.
+    void tamamlayiciIleAra(const QString& uyeListesi);
     bool vrtkontrol() const { return katalog::vrtkontrol(kriterler()); }
     katalog::AramaKriterleri kriterler() const;
     void btnOncekiClick();

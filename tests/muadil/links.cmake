@@ -1,0 +1,1 @@
+list(APPEND UNIT_LINKS catalogue_ui)
