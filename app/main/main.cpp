@@ -30,6 +30,7 @@
 #include "catalogue/ui/resim/resimlistesi.h"
 #include "catalogue/ui/resim/tfrmresim.h"
 #include "finance/ui/vade/tfrmvade.h"
+#include "marketing/ui/pazarlamaicerigi.h"
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
@@ -38,6 +39,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QGuiApplication>
@@ -197,6 +200,44 @@ int main(int argc, char** argv) {
     zincir(main.steps().startupWarnings, [&siparisGonderme] { siparisGonderme.VadeKontrol(); });
     if (sepetSayfasi)
         sepetSayfasi->baglam().siparisGonder = [&siparisGonderme] { siparisGonderme.actHemenSiparisExecute(); };
+    // Banners, footer, messages and the ticker. The picture loads run on
+    // threads with connections of their own ("banner"), made by the data
+    // module's engine factory.
+    PazarlamaIcerigi::Baglam pazarlamaBaglam;
+    pazarlamaBaglam.main = &main;
+    pazarlamaBaglam.dbSirket = &dataModule.dbSirket;
+    pazarlamaBaglam.user = &user;
+    pazarlamaBaglam.props = &props;
+    pazarlamaBaglam.bannerBaglantisi = [&dataModule] {
+        return pazarlama::bannerBaglantisi(dataModule.sirketParams(), [&dataModule](const db::ConnectionParams& p) {
+            return dataModule.createEngine(p);
+        });
+    };
+    pazarlamaBaglam.aramaYap = [arama, &main](const QString& metin, const QString& marka) {
+        if (!arama)
+            return;
+        main.showSheet(QStringLiteral("tabArama"));
+        if (auto* e = arama->findChild<QLineEdit*>(QStringLiteral("edtHizliArama")))
+            e->setText(metin);
+        if (auto* c = arama->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
+            c->setCurrentIndex(c->findText(marka));
+            c->setEditText(marka);
+        }
+        arama->actBulExecute();
+    };
+    pazarlamaBaglam.aramaTemizle = [arama] {
+        if (!arama)
+            return;
+        if (auto* e = arama->findChild<QLineEdit*>(QStringLiteral("edtHizliArama")))
+            e->clear();
+        if (auto* c = arama->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+    };
+    PazarlamaIcerigi pazarlamaIcerigi(std::move(pazarlamaBaglam));
+    pazarlamaIcerigi.yerlestir(arama);
+    pazarlamaIcerigi.installSteps();
     vadeHesabiniBagla(main);  // the toolbar's average due-date calculator
     main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {

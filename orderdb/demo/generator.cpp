@@ -56,6 +56,7 @@ void seedVersion40(SeedContext& ctx);
 void seedVersion45(SeedContext& ctx);
 void seedVersion48(SeedContext& ctx);
 void seedVersion50(SeedContext& ctx);
+void seedVersion80(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -73,6 +74,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {45, seedVersion45},
         {48, seedVersion48},
         {50, seedVersion50},
+        {80, seedVersion80},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

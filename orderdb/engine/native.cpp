@@ -1,5 +1,6 @@
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/katalogarama.h"
+#include "orderdb/procedures/pazarlama.h"
 #include "orderdb/procedures/sepet.h"
 #include "orderdb/procedures/siparis.h"
 
@@ -11,6 +12,7 @@ void registerNativeProcedures(ProcedureRegistry& registry) {
     registerKatalogProcedures(registry);
     registerSepetProcedures(registry);
     registerSiparisProcedures(registry);
+    registerPazarlamaProcedures(registry);
 }
 
 } // namespace orderdb
