@@ -12,6 +12,8 @@ MarqueeStatus::MarqueeStatus(QWidget* parent) : QWidget(parent), m_timer(new QTi
     QFont f = font();
     f.setBold(true);
     setFont(f);
+    setMinimumHeight(fontMetrics().height() + 6);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void MarqueeStatus::setCaption(const QString& text) {

@@ -100,12 +100,12 @@ QByteArray footerResmi(const Poster& k, int sekil) {
         p.setPen(Qt::white);
         p.drawText(QRect(16, 0, 300, 54), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.aile));
         p.setPen(QColor(255, 230, 120));
-        p.drawText(QRect(320, 0, 170, 54), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.marka));
+        p.drawText(QRect(320, 0, 215, 54), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.marka));
         f.setBold(false);
         f.setPixelSize(15);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(QRect(490, 0, 330, 54), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.slogan));
+        p.drawText(QRect(545, 0, 290, 54), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.slogan));
     }
     p.end();
     return png(img);
