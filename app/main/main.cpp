@@ -39,8 +39,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QGuiApplication>
@@ -217,24 +215,10 @@ int main(int argc, char** argv) {
         if (!arama)
             return;
         main.showSheet(QStringLiteral("tabArama"));
-        if (auto* e = arama->findChild<QLineEdit*>(QStringLiteral("edtHizliArama")))
-            e->setText(metin);
-        if (auto* c = arama->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
-            c->setCurrentIndex(c->findText(marka));
-            c->setEditText(marka);
-        }
+        PazarlamaIcerigi::aramaKriterleriniDoldur(arama, metin, marka);
         arama->actBulExecute();
     };
-    pazarlamaBaglam.aramaTemizle = [arama] {
-        if (!arama)
-            return;
-        if (auto* e = arama->findChild<QLineEdit*>(QStringLiteral("edtHizliArama")))
-            e->clear();
-        if (auto* c = arama->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        }
-    };
+    pazarlamaBaglam.aramaTemizle = [arama] { PazarlamaIcerigi::aramaKriterleriniTemizle(arama); };
     PazarlamaIcerigi pazarlamaIcerigi(std::move(pazarlamaBaglam));
     pazarlamaIcerigi.yerlestir(arama);
     pazarlamaIcerigi.installSteps();

@@ -13,8 +13,10 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <exception>
@@ -294,6 +296,28 @@ QUrl PazarlamaIcerigi::guvenliAdres(const QString& link) {
     if (!url.isValid() || (sema != QLatin1String("http") && sema != QLatin1String("https")) || url.host().isEmpty())
         return {};
     return url;
+}
+
+void PazarlamaIcerigi::aramaKriterleriniDoldur(QWidget* aramaSayfasi, const QString& metin, const QString& marka) {
+    if (!aramaSayfasi)
+        return;
+    if (auto* e = aramaSayfasi->findChild<QLineEdit*>(QStringLiteral("edtHizliArama")))
+        e->setText(metin);
+    if (auto* c = aramaSayfasi->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
+        c->setCurrentIndex(c->findText(marka));
+        c->setEditText(marka);
+    }
+}
+
+void PazarlamaIcerigi::aramaKriterleriniTemizle(QWidget* aramaSayfasi) {
+    if (!aramaSayfasi)
+        return;
+    if (auto* e = aramaSayfasi->findChild<QLineEdit*>(QStringLiteral("edtHizliArama")))
+        e->clear();
+    if (auto* c = aramaSayfasi->findChild<QComboBox*>(QStringLiteral("cmbMarka"))) {
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
 }
 
 void PazarlamaIcerigi::resimCiftTiklandi(BannerSlot& s) {

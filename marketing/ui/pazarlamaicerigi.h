@@ -84,6 +84,10 @@ public:
     // The web link a double-click may open: http or https with a host, the
     // first 299 characters; empty otherwise.
     static QUrl guvenliAdres(const QString& link);
+    // The search sheet's criteria a picture's search fills and empties: the
+    // quick-search text edtHizliArama and the supplier combo cmbMarka.
+    static void aramaKriterleriniDoldur(QWidget* aramaSayfasi, const QString& metin, const QString& marka);
+    static void aramaKriterleriniTemizle(QWidget* aramaSayfasi);
 
 private:
     void mesajGoster(const pazarlama::ReklamMesaji& m, const QString& yeri, const QString& islem);

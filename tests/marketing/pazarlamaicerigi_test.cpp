@@ -16,6 +16,8 @@
 #include "tests/support/testregistry.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -56,6 +58,9 @@ struct Pencere {
     QStringList aramalar, adresler;
     int temizle = 0;
     QList<Gosterilen> gosterilen;
+    // What the search sheet does besides being noted here.
+    std::function<void(const QString&, const QString&)> aramaKancasi;
+    std::function<void()> temizleKancasi;
 
     Pencere() {
         db::ConnectionParams params;
@@ -80,8 +85,16 @@ struct Pencere {
         b.user = &user;
         b.props = &props;
         b.bannerBaglantisi = [this] { return pazarlama::bannerBaglantisi(dm.sirketParams(), f.motor(banner)); };
-        b.aramaYap = [this](const QString& t, const QString& m) { aramalar << t + u'|' + m; };
-        b.aramaTemizle = [this] { ++temizle; };
+        b.aramaYap = [this](const QString& t, const QString& m) {
+            aramalar << t + u'|' + m;
+            if (aramaKancasi)
+                aramaKancasi(t, m);
+        };
+        b.aramaTemizle = [this] {
+            ++temizle;
+            if (temizleKancasi)
+                temizleKancasi();
+        };
         b.adresAc = [this](const QUrl& u) { adresler << u.toString(); };
         b.bildirimGoster = [this](TfrmBildirim& d) {
             d.show();
@@ -166,6 +179,33 @@ private Q_SLOTS:
         QTEST(w.adresler, "adresler");
         QTEST(w.temizle, "temizle");
         QVERIFY(w.timer(timerName)->isActive());
+    }
+
+    // The search sheet gets the picture's text and brand when "Bul" runs; a
+    // banner's search empties them afterwards.
+    void doubleClickFillsTheSearchCriteria() {
+        Pencere w;
+        auto* metin = new QLineEdit(w.arama);
+        metin->setObjectName(QStringLiteral("edtHizliArama"));
+        auto* marka = new QComboBox(w.arama);
+        marka->setObjectName(QStringLiteral("cmbMarka"));
+        marka->setEditable(true);
+        marka->addItems({QStringLiteral("BOSCH"), QStringLiteral("MANN")});
+        QStringList bulunurken;
+        QWidget* sayfa = w.arama;
+        w.aramaKancasi = [&](const QString& t, const QString& m) {
+            PazarlamaIcerigi::aramaKriterleriniDoldur(sayfa, t, m);
+            bulunurken << metin->text() << marka->currentText();
+        };
+        w.temizleKancasi = [sayfa] { PazarlamaIcerigi::aramaKriterleriniTemizle(sayfa); };
+        w.f.resim(QStringLiteral("L"), PazarlamaDb::png(), QStringLiteral("A"), QStringLiteral("FREN BALATASI"),
+                  QStringLiteral("MANN"));
+        w.yukle(w.p->sol(), "tmrBannerLeft");
+        QTest::mouseDClick(w.w<BannerResim>("imgBannerLeft"), Qt::LeftButton);
+        QCOMPARE(bulunurken, (QStringList{QStringLiteral("FREN BALATASI"), QStringLiteral("MANN")}));
+        QCOMPARE(marka->currentIndex(), -1);
+        QVERIFY(metin->text().isEmpty());
+        QVERIFY(marka->currentText().isEmpty());
     }
 
     void longLinkIsCutAt299Characters() {
