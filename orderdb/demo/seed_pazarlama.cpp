@@ -124,7 +124,7 @@ QByteArray reklamResmi() {
         f.setPixelSize(34);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(QRect(24, 30, 330, 50), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.aile));
+        p.drawText(QRect(24, 30, 440, 50), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.aile));
         f.setPixelSize(22);
         p.setFont(f);
         p.setPen(QColor(255, 230, 120));
