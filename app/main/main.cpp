@@ -47,6 +47,8 @@
 #include "finance/ui/yaslandirma/bolgeyaslandirmasayfasi.h"
 #include "finance/ui/yaslandirma/yaslandirmaraporu.h"
 #include "finance/ui/yaslandirma/yaslandirmasayfasi.h"
+#include "marketing/ui/pazarlamaicerigi.h"
+#include "marketing/ui/plasiyerbildirimsayfasi.h"
 #include "ordering/ui/musteri/caripaneli.h"
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
@@ -357,6 +359,9 @@ int main(int argc, char** argv) {
     }
     if (QWidget* sayfa = altSayfa("tabPlasiyer", "tabBolgeYaslandirma"))
         bolgeYaslandirmaSayfasiOlustur(sayfa, yaslandirmaBaglam);
+    // The representatives' notifications.
+    if (QWidget* sayfa = altSayfa("tabPlasiyer", "tabPlsBildirim"); sayfa && sayfa->layout())
+        sayfa->layout()->addWidget(plasiyerBildirimSayfasiOlustur(dataModule.dbSirket, sayfa));
 
     // The basket sheet's hand-overs to the customer and the add-to-basket features.
     if (sepetSayfasi) {
@@ -407,6 +412,30 @@ int main(int argc, char** argv) {
             TfrmMusteriSiparisCari frm(dataModule.dbSirket, user, &main);
             frm.exec();
         });
+    // Banners, footer, messages and the ticker. The picture loads run on
+    // threads with connections of their own ("banner"), made by the data
+    // module's engine factory.
+    PazarlamaIcerigi::Baglam pazarlamaBaglam;
+    pazarlamaBaglam.main = &main;
+    pazarlamaBaglam.dbSirket = &dataModule.dbSirket;
+    pazarlamaBaglam.user = &user;
+    pazarlamaBaglam.props = &props;
+    pazarlamaBaglam.bannerBaglantisi = [&dataModule] {
+        return pazarlama::bannerBaglantisi(dataModule.sirketParams(), [&dataModule](const db::ConnectionParams& p) {
+            return dataModule.createEngine(p);
+        });
+    };
+    pazarlamaBaglam.aramaYap = [arama, &main](const QString& metin, const QString& marka) {
+        if (!arama)
+            return;
+        main.showSheet(QStringLiteral("tabArama"));
+        PazarlamaIcerigi::aramaKriterleriniDoldur(arama, metin, marka);
+        arama->actBulExecute();
+    };
+    pazarlamaBaglam.aramaTemizle = [arama] { PazarlamaIcerigi::aramaKriterleriniTemizle(arama); };
+    PazarlamaIcerigi pazarlamaIcerigi(std::move(pazarlamaBaglam));
+    pazarlamaIcerigi.yerlestir(arama);
+    pazarlamaIcerigi.installSteps();
     vadeHesabiniBagla(main);  // the toolbar's average due-date calculator
     main.steps().basketRowCount = [&sepetSayfasi] { return sepetSayfasi && sepetSayfasi->SepetDoluMu() ? 1 : 0; };
     main.steps().storeControlStates = [&props, &main] {

@@ -62,6 +62,7 @@ void seedVersion70(SeedContext& ctx);
 void seedVersion52(SeedContext& ctx);
 void seedVersion60(SeedContext& ctx);
 void seedVersion85(SeedContext& ctx);
+void seedVersion80(SeedContext& ctx);
 
 void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
     using Step = void (*)(SeedContext&);
@@ -85,6 +86,7 @@ void seedDemoData(SeedContext& ctx, const QList<int>& versions) {
         {52, seedVersion52},
         {60, seedVersion60},
         {85, seedVersion85},
+        {80, seedVersion80},
     };
     for (int v : versions)
         if (auto it = steps.find(v); it != steps.end())

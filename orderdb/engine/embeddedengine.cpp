@@ -422,6 +422,8 @@ void EmbeddedEngine::open() {
 
 void EmbeddedEngine::setProgramName(const QString& name) { d->programName = name; }
 
+QString EmbeddedEngine::programName() const { return d->programName; }
+
 void EmbeddedEngine::close() {
     if (!d->h)
         return;

@@ -29,6 +29,7 @@ public:
     // The client's connection name (user code ".t" terminal ".v" version):
     // while open, the connection is listed in TB_BAGLANTI under it.
     void setProgramName(const QString& name);
+    QString programName() const;
 
     db::EngineKind kind() const override { return db::EngineKind::Embedded; }
     void open() override;

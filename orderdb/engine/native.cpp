@@ -2,6 +2,7 @@
 #include "orderdb/procedures/cariekstre.h"
 #include "orderdb/procedures/katalogarama.h"
 #include "orderdb/procedures/muadil.h"
+#include "orderdb/procedures/pazarlama.h"
 #include "orderdb/procedures/sepet.h"
 #include "orderdb/procedures/siparis.h"
 #include "orderdb/procedures/yaslandirma.h"
@@ -21,6 +22,7 @@ void registerNativeProcedures(ProcedureRegistry& registry) {
     registerSiparisDetayProcedures(registry);
     registerCariEkstreProcedures(registry);
     registerSiparisTakipProcedures(registry);
+    registerPazarlamaProcedures(registry);
 }
 
 } // namespace orderdb

@@ -70,7 +70,7 @@ private Q_SLOTS:
         native(QStringLiteral("CREATE TABLE ZKT_VW_STOKBAKIYE (STOK_KODU TEXT COLLATE NOCASE, DEPO1 FLOAT)"));
         native(QStringLiteral("INSERT INTO ZKT_VW_STOKBAKIYE VALUES ('TSTA',10), ('TSTB',20)"));
         native(QStringLiteral("INSERT INTO TBLEVRAK (KOD, DOSYAADI) VALUES ('TSTA','resim1.jpg'), ('TSTB','ön.Png')"));
-        native(QStringLiteral("CREATE TABLE TB_BANNER (BASLAMA_ZAMANI DATETIME, BITIS_ZAMANI DATETIME, KONUM TEXT)"));
+        native(QStringLiteral("DELETE FROM TB_BANNER"));
         const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
         const QList<std::array<QDateTime, 2>> banners = {
             {midnight.addDays(-1), midnight},                    // ends today: current
@@ -79,10 +79,10 @@ private Q_SLOTS:
             {midnight.addDays(-3), midnight.addDays(1)},         // current
         };
         for (const auto& b : banners)
-            native(QStringLiteral("INSERT INTO TB_BANNER VALUES (:B, :E, 'A')"),
+            native(QStringLiteral("INSERT INTO TB_BANNER (BASLAMA_ZAMANI, BITIS_ZAMANI, KONUM) VALUES (:B, :E, 'A')"),
                    {{QStringLiteral("B"), ParamType::DateTime, ParamDir::Input, b[0]},
                     {QStringLiteral("E"), ParamType::DateTime, ParamDir::Input, b[1]}});
-        native(QStringLiteral("INSERT INTO TB_BANNER VALUES (:B, :B, 'B')"),
+        native(QStringLiteral("INSERT INTO TB_BANNER (BASLAMA_ZAMANI, BITIS_ZAMANI, KONUM) VALUES (:B, :B, 'B')"),
                {{QStringLiteral("B"), ParamType::DateTime, ParamDir::Input, midnight.addSecs(-7200)}});
     }
     void cleanupTestCase() { m_db.reset(); }

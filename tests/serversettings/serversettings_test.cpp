@@ -174,6 +174,21 @@ private Q_SLOTS:
         QCOMPARE(mesajBaglantisi(cep).toString(), url);
     }
 
+    void bannerPeriodIsKeptWithinReason_data() {
+        QTest::addColumn<qint64>("saniye");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("12 s") << qint64(12) << 12000;
+        QTest::newRow("0") << qint64(0) << 1000;
+        QTest::newRow("negative") << qint64(-5) << 1000;
+        QTest::newRow("one day") << qint64(86400) << 86400000;
+        QTest::newRow("int32 max") << qint64(2147483647) << 86400000;
+    }
+    void bannerPeriodIsKeptWithinReason() {
+        QFETCH(qint64, saniye);
+        QFETCH(int, ms);
+        QCOMPARE(bannerAraligi(saniye), ms);
+    }
+
     void settingsReachTheWindow() {
         Ortam o;
         o.ayarla(QStringLiteral("IS_COKLUSUBE = 1, ALTBANNER = 'E', BANNER_SURE = 12, YURUYENYAZI = 'E'"));

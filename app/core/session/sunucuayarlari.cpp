@@ -159,6 +159,13 @@ std::optional<Temsilci> ShowRepresentative(db::Database& db, const QString& kod)
                     q.fieldByName(QStringLiteral("EMAIL")).asString()};
 }
 
+int bannerAraligi(qint64 saniye) {
+    constexpr qint64 kEnAz = 1000, kEnCok = 24 * 3600 * 1000;
+    if (saniye <= 0 || saniye > kEnCok / 1000)
+        return int(saniye <= 0 ? kEnAz : kEnCok);
+    return int(saniye * 1000);
+}
+
 QUrl mesajBaglantisi(const QString& cep) {
     QString numara = cep;
     numara.remove(u' ');
@@ -197,7 +204,7 @@ void ReadServerSettings(db::Database& db, TProperties& p, const TProgramUser& us
         }
         // 20
         p.FooterIsActive = r.e("ALTBANNER");
-        ui.altBanner(p.FooterIsActive, p.BannerSure * 1000);
+        ui.altBanner(p.FooterIsActive, bannerAraligi(p.BannerSure));
         // 21
         p.FiyatPaneli = r.e("FIYATSEKMESI");
         ui.fiyatPaneli(p.FiyatPaneli);
@@ -206,7 +213,7 @@ void ReadServerSettings(db::Database& db, TProperties& p, const TProgramUser& us
         // 22
         p.UstBanner = r.e("USTBANNER");
         if (p.UstBanner)
-            ui.ustBanner(p.BannerSure * 1000);
+            ui.ustBanner(bannerAraligi(p.BannerSure));
     }
     // 23-25
     if (user.KullaniciTipi == 2)

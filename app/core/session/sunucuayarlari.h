@@ -64,3 +64,8 @@ std::optional<Temsilci> ShowRepresentative(db::Database& db, const QString& kod)
 // The messaging link for a representative's mobile number ("0532 123 45 67"
 // → …/send?phone=905321234567); empty for an empty or malformed number.
 QUrl mesajBaglantisi(const QString& cep);
+
+// The banners' and footer's rotation period in milliseconds for BANNER_SURE
+// seconds, kept between one second and one day (a period of 0 or beyond
+// reason never reaches a timer).
+int bannerAraligi(qint64 saniye);

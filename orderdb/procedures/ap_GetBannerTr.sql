@@ -1,0 +1,11 @@
+-- One page of the current pictures of a banner slot ('L' or 'R'): up to ten
+-- from position @IPOS, in key order. A picture is current from its start
+-- time until the end of its end day.
+-- @KONUM nvarchar(1)
+-- @IPOS int
+SELECT INCKEYNO, RESIM, ARAMATEXT, MARKA, LINK, ISLINK
+  FROM TB_BANNER
+ WHERE KONUM = :KONUM
+   AND BASLAMA_ZAMANI <= GETDATE() AND BITIS_ZAMANI >= substr(GETDATE(), 1, 10)
+ ORDER BY INCKEYNO
+ LIMIT 10 OFFSET max(:IPOS, 0);

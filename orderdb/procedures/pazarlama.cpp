@@ -1,0 +1,31 @@
+#include "orderdb/procedures/pazarlama.h"
+
+#include "orderdb/engine/baglantikaydi.h"
+#include "orderdb/engine/embeddedengine.h"
+#include "orderdb/engine/procedures.h"
+
+namespace orderdb {
+
+namespace {
+
+db::ResultSet plasiyerBildirim(ProcCall& call) {
+    const QString kullanici = BaglantiKaydi::kullaniciKodu(call.engine().programName());
+    return call.query(QStringLiteral("SELECT BASLIK, ACIKLAMA FROM TB_PLASIYER_BILDIRIM"
+                                     " WHERE PLASIYER_KODU = ''"
+                                     "    OR PLASIYER_KODU IN (SELECT PLASIYER_KODU FROM tb_plasiyer"
+                                     "                          WHERE plasiyer_giris_kodu = :KULLANICI)"
+                                     " ORDER BY TARIH DESC, INCKEYNO DESC"),
+                      {db::Param{QStringLiteral("KULLANICI"), db::ParamType::String, db::ParamDir::Input, kullanici}});
+}
+
+} // namespace
+
+void registerPazarlamaProcedures(ProcedureRegistry& registry) {
+    ProcedureDef bildirim;
+    bildirim.name = QStringLiteral("ap_PlasiyerBildirim");
+    bildirim.writes = false;
+    bildirim.body = plasiyerBildirim;
+    registry.add(bildirim);
+}
+
+} // namespace orderdb
