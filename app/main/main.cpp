@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
                     satisDestek->siparisOnayOneGetir();
             });
         };
-        b.siparisAc = [&, &m](int siparisNo) {
+        b.siparisAc = [&](int siparisNo) {
             const auto netsis = netsisYap();
             SiparisDetayBaglami d;
             d.dbSirket = &dataModule.dbSirket;
@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
             };
             SiparisDetayAc(&m, d, siparisNo);
         };
-        b.netsisAktar = [&, &m](const QList<int>& siparisNolar) {
+        b.netsisAktar = [&](const QList<int>& siparisNolar) {
             const auto netsis = netsisYap();
             SiparisAktarimi::Baglam a;
             a.dbSirket = &dataModule.dbSirket;

@@ -49,6 +49,8 @@ void seedVersion85(SeedContext& ctx) {
     sqlite3* db = ctx.db;
     const QStringList buyuk = kodlar(db, "SELECT STOK_KODU FROM TBLSTSABIT WHERE rowid % 97 = 5 ORDER BY rowid LIMIT 30");
     const QStringList kucuk = kodlar(db, "SELECT STOK_KODU FROM TBLSTSABIT WHERE rowid % 89 = 7 ORDER BY rowid LIMIT 30");
+    if (buyuk.isEmpty() || kucuk.isEmpty())
+        return;
     const QString depo = kodlar(db, "SELECT DEPO_KODU FROM TB_ARAMADEPO WHERE SIRA = 0").value(0, QStringLiteral("20"));
     const auto bakiye = [&](const QString& kod, double miktar) {
         calistir(db, "INSERT OR REPLACE INTO TB_STOKDEPO (STOK_KODU, DEPO_KODU, GIRIS_MIK, CIKIS_MIK) VALUES (?, ?, ?, 0)",
@@ -78,12 +80,13 @@ void seedVersion85(SeedContext& ctx) {
     const qint64 fren = sqlite3_last_insert_rowid(db);
     calistir(db, "INSERT INTO TB_TAMAMLAYICI_URUN (ACIKLAMA) VALUES ('TRİGER SETİ')", {});
     const qint64 triger = sqlite3_last_insert_rowid(db);
-    for (int i = 0; i < 4; ++i) {
+    // Four members each, or as many as a small catalogue has.
+    for (int i = 0; i < qMin(4, int(buyuk.size())); ++i)
         calistir(db, "INSERT OR IGNORE INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu) VALUES (?, ?)",
                  {fren, buyuk[i]});
+    for (int i = 0; i < qMin(4, int(kucuk.size())); ++i)
         calistir(db, "INSERT OR IGNORE INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu) VALUES (?, ?)",
                  {triger, kucuk[i]});
-    }
 
     // Two thousand lines this year for the first product of the large group.
     const QDate bugun = QDate::currentDate();
