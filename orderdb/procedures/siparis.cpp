@@ -1,5 +1,6 @@
 #include "orderdb/procedures/siparis.h"
 
+#include "app/core/common/money.h"
 #include "app/core/db/dberror.h"
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/sepet.h"
@@ -9,6 +10,21 @@ namespace orderdb {
 namespace {
 
 using kurus::olcekli;
+
+// An order line is priced downstream by its list price and six discounts
+// (the order detail's totals, the ERP sales order's lines); the basket's
+// seventh discount and the cash discount are folded into the sixth, so the
+// line keeps the price the basket showed. ISK7 and cep_isk keep the rates
+// as given, for the record only.
+double altinciIskonto(const QVariant& isk6, const QVariant& isk7, const QVariant& cep) {
+    const auto kalan = [](const QVariant& yuzde) {
+        const std::optional<money::Decimal> d = money::Decimal::fromDouble(yuzde.toDouble());
+        if (!d)
+            throw db::DbError(QStringLiteral("İskonto oranı geçerli değil: %1").arg(yuzde.toString()));
+        return money::Decimal::fromInt(1) - d->movePoint(-2);
+    };
+    return (money::Decimal::fromInt(1) - kalan(isk6) * kalan(isk7) * kalan(cep)).movePoint(2).rounded(6).toDouble();
+}
 
 db::Param param(const char* ad, const QVariant& deger) {
     return {QString::fromLatin1(ad), db::paramTypeOf(deger), db::ParamDir::Input, deger};
@@ -115,7 +131,7 @@ db::ResultSet siparisKaydet(ProcCall& call) {
              param("NET", v("NETMALIYET").toDouble()), param("KDVORANI", v("KDV_ORANI").toDouble()),
              param("I1", v("ORAN1").toDouble()), param("I2", v("ORAN2").toDouble()),
              param("I3", v("ORAN3").toDouble()), param("I4", v("ORAN4").toDouble()),
-             param("I5", v("ORAN5").toDouble()), param("I6", v("ORAN6").toDouble()),
+             param("I5", v("ORAN5").toDouble()), param("I6", altinciIskonto(v("ORAN6"), v("ORAN7"), v("cep_isk"))),
              param("I7", v("ORAN7").toDouble()), param("CEP", v("cep_isk").toDouble()),
              param("OZEL", v("OZELFIYAT").toDouble()), param("KDVLINET", v("KDVNETMALIYET").toDouble()),
              param("BRUTTUTAR", v("BRUTTOPLAM").toDouble()), param("NETTUTAR", v("NETTOPLAM").toDouble()),

@@ -3,8 +3,14 @@
 #include "app/core/db/query.h"
 
 bool siparisHatasiVar(const db::DataSet& qrySiparisKontrol) {
-    return qrySiparisKontrol.isOpen() && !qrySiparisKontrol.isEmpty() && !qrySiparisKontrol.eof() &&
-           qrySiparisKontrol.fieldByName(QStringLiteral("ONAYLANMIS")).asString() == QLatin1String("X");
+    if (!qrySiparisKontrol.isOpen() || qrySiparisKontrol.isEmpty() || qrySiparisKontrol.eof())
+        return false;
+    const QString durum = qrySiparisKontrol.fieldByName(QStringLiteral("ONAYLANMIS")).asString();
+    if (durum == QLatin1String("X"))
+        return true;
+    // A transfer that failed leaves the order waiting with its error text.
+    return durum == QLatin1String("H") && qrySiparisKontrol.hasField(QStringLiteral("HATAACK")) &&
+           !qrySiparisKontrol.fieldByName(QStringLiteral("HATAACK")).asString().trimmed().isEmpty();
 }
 
 void siparisiTekrarKuyrugaAl(db::Database& dbSirket, int siparisNo) {

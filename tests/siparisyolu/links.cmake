@@ -1,0 +1,1 @@
+list(APPEND UNIT_LINKS backoffice_ui backoffice_core ordering_ui ordering_core)
