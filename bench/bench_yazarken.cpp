@@ -4,7 +4,8 @@
 // ended after the moment it was due (the wait for a busy UI thread plus the
 // handler); after the last key: the time until the grid holds the final
 // text's rows and has painted them. Run it on a real display server, e.g.
-//   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_yazarken [runs]
+//   xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_yazarken [runs] [ms between keys]
+// (a gap above the 150 ms pause starts a search per key, which the next key interrupts)
 // (without a display it uses the offscreen platform).
 #include "app/core/db/dberror.h"
 #include "app/core/db/query.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int turlar = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int aralik = argc > 2 ? std::max(10, atoi(argv[2])) : 100;  // ms between keys
     Pencere p;
     QLineEdit* kutu = p.main->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"));
     GridView* grid = p.sayfa->grid();
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
         QTimer tuslar;
         tuslar.setTimerType(Qt::PreciseTimer);
         QObject::connect(&tuslar, &QTimer::timeout, [&] {
-            const qint64 vakti = qint64(verilen) * 100'000'000;  // ns after the start
+            const qint64 vakti = qint64(verilen) * aralik * 1'000'000;  // ns after the start
             const QChar c = kod.at(verilen);
             const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : int(c.unicode());
             QKeyEvent bas(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
             }
         });
         saat.start();
-        tuslar.start(100);
+        tuslar.start(aralik);
         // The first key is due at 0: send it now, the timer gives the rest.
         QMetaObject::invokeMethod(&tuslar, "timeout", Qt::DirectConnection);
         QTimer::singleShot(10000, &bitti, &QEventLoop::quit);
@@ -138,14 +140,15 @@ int main(int argc, char** argv) {
         std::printf("%-14s rows %4d  final rows %.1f ms after the last key\n", qPrintable(kod),
                     p.sayfa->sonuc().recordCount(), sonSatirlar.back());
     }
-    std::printf("platform %s, %d runs, %zu keys\n", qPrintable(QGuiApplication::platformName()), turlar,
-                tusSureleri.size());
+    std::printf("platform %s, %d runs, %zu keys, one every %d ms\n", qPrintable(QGuiApplication::platformName()), turlar,
+                tusSureleri.size(), aralik);
     std::printf("key handling (due -> handled): median %.2f ms, p95 %.2f ms, max %.2f ms\n", yuzdelik(tusSureleri, 0.5),
                 yuzdelik(tusSureleri, 0.95), yuzdelik(tusSureleri, 1.0));
     std::printf("final rows after the last key: median %.1f ms, max %.1f ms (empty results: %d)\n",
                 yuzdelik(sonSatirlar, 0.5), yuzdelik(sonSatirlar, 1.0), bosSonuc);
     if (auto* y = p.sayfa->yazarkenArama())
-        std::printf("searches started %d, interrupted %d\n", y->baslatilan(), y->kesilen());
+        std::printf("searches started %d, interrupted %d; longest hand-over of rows on the UI thread %.1f ms\n",
+                    y->baslatilan(), y->kesilen(), y->enUzunTeslimMs());
     p.main.reset();
     database().setEngine(nullptr);
     return 0;

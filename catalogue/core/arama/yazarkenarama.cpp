@@ -2,7 +2,9 @@
 
 #include "app/core/db/dberror.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <algorithm>
 #include <QTimer>
 
 namespace katalog {
@@ -146,8 +148,11 @@ void YazarkenArama::teslimEt(quint64 nesil, std::shared_ptr<db::ResultSet> sonuc
     if (nesil != m_nesil)
         return;  // typed on meanwhile
     if (sonuc) {
+        QElapsedTimer saat;
+        saat.start();
         if (sonucGeldi)
             sonucGeldi(std::move(*sonuc));
+        m_enUzunTeslim = std::max(m_enUzunTeslim, double(saat.nsecsElapsed()) / 1e6);
     } else if (hataOldu) {
         hataOldu(hata);
     }

@@ -47,6 +47,8 @@ public:
     // Searches handed to the worker and searches it interrupted (for tests and benches).
     int baslatilan() const;
     int kesilen() const;
+    // The longest hand-over of rows on the UI thread so far, in ms (for benches).
+    double enUzunTeslimMs() const { return m_enUzunTeslim; }
 
 private:
     struct Is {
@@ -61,6 +63,7 @@ private:
     QTimer* m_zamanlayici = nullptr;
     Arama m_bekleyen;
     quint64 m_nesil = 0;  // UI thread: the newest key's number
+    double m_enUzunTeslim = 0;
 
     mutable std::mutex m_kilit;
     std::condition_variable m_uyandir;
