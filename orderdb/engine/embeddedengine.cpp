@@ -9,6 +9,8 @@
 #include "orderdb/schema.h"
 
 #include <QDeadlineTimer>
+#include <QMutex>
+#include <atomic>
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -93,6 +95,8 @@ struct EmbeddedEngine::Impl {
     int savepointDepth = 0;
     int callDepth = 0;  // > 0 while a statement or procedure of the client runs
     QDeadlineTimer deadline = QDeadlineTimer::Forever;
+    std::atomic<bool> cancelled{false};  // interrupt() from another thread
+    QMutex handleLock;                   // h against interrupt() while opening/closing
     QDeadlineTimer busyDeadline;
     QHash<QString, std::shared_ptr<const Translation>> translations;
     std::optional<ColumnTypes> columnTypes;  // read at the first translation
@@ -135,7 +139,8 @@ struct EmbeddedEngine::Impl {
     }
 
     static int progress(void* self) {
-        return static_cast<Impl*>(self)->deadline.hasExpired() ? 1 : 0;
+        const Impl* d = static_cast<Impl*>(self);
+        return d->cancelled.load(std::memory_order_relaxed) || d->deadline.hasExpired() ? 1 : 0;
     }
 
     // Waiting for another connection's write lock counts against the
@@ -161,7 +166,7 @@ struct EmbeddedEngine::Impl {
             sqlite3_progress_handler(h, 20000, &Impl::progress, this);
         } else {
             deadline = QDeadlineTimer(QDeadlineTimer::Forever);
-            sqlite3_progress_handler(h, 0, nullptr, nullptr);
+            sqlite3_progress_handler(h, 20000, &Impl::progress, this);  // interrupt() still ends it
         }
     }
 
@@ -187,13 +192,23 @@ struct EmbeddedEngine::Impl {
         handle();
         refuseAfterLostTransaction();
         const bool outer = callDepth == 0;
-        if (outer)
+        if (outer) {
+            cancelled = false;
             setTimeout(timeoutSeconds);
+        }
         ++callDepth;
         try {
             auto result = body();
             --callDepth;
+            if (outer && cancelled)  // stopped between statements of a procedure
+                throw db::DbError(QStringLiteral("Sorgu iptal edildi."), QStringLiteral("HY008"));
             return result;
+        } catch (const db::DbError& e) {
+            --callDepth;
+            noteFailure();
+            if (outer && cancelled && e.sqlState() != QLatin1String("HY008"))
+                throw db::DbError(QStringLiteral("Sorgu iptal edildi."), QStringLiteral("HY008"));
+            throw;
         } catch (...) {
             --callDepth;
             noteFailure();
@@ -396,7 +411,10 @@ void EmbeddedEngine::open() {
         sqlite3_close_v2(h);
         throw db::DbError(QStringLiteral("Veritabanı açılamadı: %1").arg(err), QStringLiteral("08001"), rc);
     }
-    d->h = h;
+    {
+        const QMutexLocker lock(&d->handleLock);
+        d->h = h;
+    }
     sqlite3_busy_handler(h, &Impl::busy, d.get());
     d->setTimeout(db::DefaultCommandTimeout);
     try {
@@ -430,8 +448,11 @@ void EmbeddedEngine::close() {
     d->kayit.reset();
     d->clearStatements();
     d->translations.clear();
-    sqlite3_close_v2(d->h);
-    d->h = nullptr;
+    {
+        const QMutexLocker lock(&d->handleLock);
+        sqlite3_close_v2(d->h);
+        d->h = nullptr;
+    }
     d->inTransaction = false;
     d->transactionLost = false;
     d->savepointDepth = 0;
@@ -439,6 +460,13 @@ void EmbeddedEngine::close() {
 }
 
 bool EmbeddedEngine::isOpen() const { return d->h != nullptr; }
+
+void EmbeddedEngine::interrupt() {
+    const QMutexLocker lock(&d->handleLock);
+    d->cancelled = true;
+    if (d->h)
+        sqlite3_interrupt(d->h);
+}
 
 void EmbeddedEngine::beginTransaction() {
     d->handle();

@@ -44,6 +44,9 @@ public:
     db::ResultSet execute(const QString& sql, const db::ParamList& params, int timeoutSeconds) override;
     db::ResultSet callProcedure(const QString& name, db::ParamList& params, int timeoutSeconds) override;
     QString describe() const override;
+    // Any thread: sqlite3_interrupt plus a flag the progress handler reads, so
+    // that C++ procedure code between statements stops too.
+    void interrupt() override;
 
     // Runs SQLite's own dialect, without translation (procedures and the
     // benchmark use it). Several statements run in order inside a savepoint;

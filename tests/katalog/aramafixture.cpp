@@ -27,6 +27,11 @@ AramaFrame::AramaFrame() {
         b.cariStokHareket = [this](const QString& kod, const QString& ad) { hareketler << u"cari|" + kod + u'|' + ad; };
         b.siparisEkle = [this](const QString& kod, const QString& kaynak) { siparisEklenen << kod + u'|' + kaynak; };
         b.muadilSiparis = [this](const QString& grup) { muadilPencereleri << grup; };
+        b.yazarkenAraBaglantisi = [this]() -> std::unique_ptr<db::Engine> {
+            if (yazarkenMotor)
+                return yazarkenMotor();
+            return std::make_unique<orderdb::EmbeddedEngine>(kf.t().path());
+        };
         sayfa = new TfrmAramaSayfasi(m, std::move(b));
         return sayfa;
     });

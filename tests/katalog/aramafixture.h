@@ -33,6 +33,9 @@ struct AramaFrame {
     QStringList hareketler;    // movement lists asked for: "tüm|kod|ad" or "cari|kod|ad"
     QStringList siparisEklenen;  // "stok kodu|kaynak"
     QStringList muadilPencereleri;
+    // The connection of the search as you type (made on its worker thread);
+    // unset: an embedded connection to the fixture file.
+    std::function<std::unique_ptr<db::Engine>()> yazarkenMotor;
 
     AramaFrame();
 

@@ -45,6 +45,12 @@ public:
     // are written back into `params`. Returns the procedure's first result set.
     virtual ResultSet callProcedure(const QString& name, ParamList& params, int timeoutSeconds) = 0;
 
+    // Ends the statement running on this connection with DbError state HY008;
+    // the one call that may come from another thread while the owner waits in
+    // a statement. A call that starts afterwards runs normally. Engines that
+    // cannot cancel do nothing (the caller then drops the late result).
+    virtual void interrupt() {}
+
     // A description for traces and messages; never holds a password.
     virtual QString describe() const = 0;
 };

@@ -61,6 +61,9 @@ public:
     void open();
     // Runs the statement; answers the rows affected (-1 when the engine cannot tell).
     qint64 execute();
+    // Shows a result fetched elsewhere (a worker's own connection) as this
+    // query's current result.
+    void takeResult(ResultSet&& r) { setResult(std::move(r)); }
 
 private:
     Database& m_db;

@@ -101,9 +101,19 @@ void TProperties::readInstallation() {
     MailKullanici = doc.value(posta, QStringLiteral("User")).value_or(QString());
     MailAlici = doc.value(posta, QStringLiteral("To")).value_or(QString());
     MailCaDosyasi = doc.value(posta, QStringLiteral("CA")).value_or(QString());
+    YazarkenAra = doc.value(QStringLiteral("Arama"), QStringLiteral("YazarkenAra")).value_or(QString()).trimmed() ==
+                  QLatin1String("1");
     if (const auto mail = doc.value(s(kPostaBolumu), s(kPostaSifreAnahtari)))
         if (const auto plain = decipher(CipherPurpose::Credentials, FProgramKey, *mail))
             FEmailPass = Kodla6(*plain);
+}
+
+bool TProperties::setYazarkenAra(bool acik) {
+    if (!IniYaz(s(kAyarDosyasi), QStringLiteral("Arama"), QStringLiteral("YazarkenAra"),
+                acik ? QStringLiteral("1") : QStringLiteral("0")))
+        return false;
+    YazarkenAra = acik;
+    return true;
 }
 
 QString TProperties::programFolder() {

@@ -50,6 +50,7 @@ class TProperties : public QObject, public TPropertiesFields {
     Q_PROPERTY(QString ServisHost READ ServisHost)
     Q_PROPERTY(qint32 Port READ Port)
     Q_PROPERTY(bool LocalConnection READ LocalConnection WRITE setLocalConnection)
+    Q_PROPERTY(bool YazarkenAra MEMBER YazarkenAra)
 
     Q_PROPERTY(QString IskKolon1 MEMBER IskKolon1)
     Q_PROPERTY(QString IskKolon2 MEMBER IskKolon2)
@@ -191,6 +192,9 @@ public:
 
     bool LocalConnection() const { return FLocalConnection; }
     void setLocalConnection(bool local) { FLocalConnection = local; }
+    // Stores "Yazarken Ara" in Ayarlar.ini ([Arama] YazarkenAra); false when
+    // the file cannot be written (the setting is then unchanged).
+    bool setYazarkenAra(bool acik);
 
     // The credentials' cipher under this installation's program key: the login
     // deciphers FUserName, FPassword and FDatabase with it. Throws

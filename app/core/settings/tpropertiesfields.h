@@ -24,6 +24,7 @@ struct TPropertiesFields {
     QString FCompanyBr = QStringLiteral("velmora");
     bool FAracMarka = false;
     bool FLocalConnection = false;
+    bool YazarkenAra = false;  // Ayarlar.ini [Arama] YazarkenAra=1: the quick search runs as the user types
 
     // Appearance.
     QString FP_Skin = QStringLiteral("iMaginary");

@@ -8,6 +8,7 @@
 #include "app/core/settings/renk.h"
 #include "app/core/settings/tproperties.h"
 #include "app/ui/appearance/gridstyles.h"
+#include "app/ui/dialogs/tfrmyerelayarlar.h"
 #include "app/ui/grid/gridcardview.h"
 #include "app/ui/grid/gridcellstyle.h"
 #include "app/ui/grid/gridexcel.h"
@@ -17,6 +18,7 @@
 #include "app/ui/mainwindow/auxwindows.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/widgets/sabityerlesim.h"
+#include "catalogue/core/arama/yazarkenarama.h"
 #include "catalogue/core/stokbilgi/stokipuclari.h"
 #include "catalogue/ui/stokbilgi/dovizpaneli.h"
 #include "catalogue/ui/stokbilgi/katalogsimgeleri.h"
@@ -254,6 +256,7 @@ void TfrmAramaSayfasi::buildCriteria() {
     addAction(m_actBul);
     connect(m_actBul, &QAction::triggered, this, &TfrmAramaSayfasi::actBulExecute);
     connect(m_btnBul, &QPushButton::clicked, m_actBul, &QAction::trigger);
+    connect(m_edtHizliArama, &QLineEdit::textEdited, this, &TfrmAramaSayfasi::edtHizliAramaYazildi);
     connect(m_btnTemizle, &QPushButton::clicked, this, [this] {
         if (QAction* a = m_main.action(QStringLiteral("actTemizle")))
             a->trigger();
@@ -372,6 +375,7 @@ void TfrmAramaSayfasi::buildMenu() {
     const Oge ogeler[] = {
         {"mnItemTakipListesi", "Takip Listesine Ekle", nullptr},
         {"mnItemAlanAyarlari", "Alan Ayarları", nullptr},
+        {"mnItemYerelAyarlar", "Yerel Ayarlar", nullptr},
         {"mnItemResim", "Resim Göster", "Ctrl+R"},
         {"mmMuadilleriniGoster", "Muadillerini Göster", "Ctrl+D"},
         {"mnItemTamamlayici", "Tamamlayıcı Ürünleri Göster", nullptr},
@@ -411,6 +415,12 @@ void TfrmAramaSayfasi::buildMenu() {
     connect(oge.value(QStringLiteral("mnItemAlanAyarlari")), &QAction::triggered, this, [this] {
         if (m_b.alanAyarlari)
             m_b.alanAyarlari();
+    });
+    connect(oge.value(QStringLiteral("mnItemYerelAyarlar")), &QAction::triggered, this, [this] {
+        if (!m_b.props)
+            return;
+        TfrmYerelAyarlar f(*m_b.props, this);
+        f.exec();
     });
     connect(oge.value(QStringLiteral("mnItemArama_Excel")), &QAction::triggered, this, [this] { SaveToExcel(m_grid); });
     if (QAction* resim = oge.value(QStringLiteral("mnItemResim")))  // a sheet without the main window's action
@@ -627,6 +637,8 @@ void TfrmAramaSayfasi::actBulExecute() {
         return;
     }
 
+    if (m_yazarken)
+        m_yazarken->iptal();  // a late result of typing must not replace this one
     m_qryListe->close();
     m_ipucuOnbellegi.clear();
     m_qryListe->setSql(katalog::aramaSql(m_prosedur));
@@ -656,6 +668,49 @@ void TfrmAramaSayfasi::actBulExecute() {
                              double(m_main.activeMinutes()));
     if (k.muadil.isEmpty())
         m_gecmis.ekle(katalog::GecmisKaydi::from(k));
+}
+
+void TfrmAramaSayfasi::edtHizliAramaYazildi() {
+    if (!m_b.props || !m_b.props->YazarkenAra)
+        return;
+    if (m_user.Plasiyermi == QLatin1String("H") && !m_user.Aramayapsin)
+        return;  // "Bul" tells why
+    const AramaKriterleri k = kriterler();
+    if (!katalog::vrtkontrol(k)) {
+        if (m_yazarken)
+            m_yazarken->iptal();
+        return;
+    }
+    if (!m_yazarken) {
+        auto kur = m_b.yazarkenAraBaglantisi;
+        if (!kur) {
+            TDataListeModul& dm = m_main.dataModule();
+            kur = [&dm, p = dm.sirketParams()] { return dm.createEngine(p); };
+        }
+        m_yazarken = new katalog::YazarkenArama(std::move(kur), this);
+        m_yazarken->sonucGeldi = [this](db::ResultSet&& r) { yazarkenSonucu(std::move(r)); };
+        m_yazarken->hataOldu = [](const QString& hata) { qWarning("Yazarken arama: %s", qUtf8Printable(hata)); };
+    }
+    const katalog::AramaParametreleri p =
+        katalog::aramaParametreleri(k, m_user, m_b.props ? m_b.props->FCompanyBr : QString());
+    m_yazarken->tusaBasildi([sql = katalog::aramaSql(m_prosedur), p](db::Database& db) {
+        db::Query q(db);
+        q.setSql(sql);
+        p.yaz(q);
+        return db.execute(sql, q.params());
+    });
+}
+
+void TfrmAramaSayfasi::yazarkenSonucu(db::ResultSet&& sonuc) {
+    // The rows change in one step: no paint between the old and the new result.
+    m_grid->setUpdatesEnabled(false);
+    const auto geriAl = qScopeGuard([this] { m_grid->setUpdatesEnabled(true); });
+    m_qryListe->close();
+    m_ipucuOnbellegi.clear();
+    m_qryListe->setSql(katalog::aramaSql(m_prosedur));
+    m_qryListe->takeResult(std::move(sonuc));
+    m_bilgiBagli = false;
+    sonucAcildi();
 }
 
 void TfrmAramaSayfasi::sonucAcildi() {
@@ -694,6 +749,8 @@ void TfrmAramaSayfasi::actTemizleExecute() {
         c->setCurrentIndex(-1);
     m_cmbAlt1->clear();
     m_cmbModel->clear();
+    if (m_yazarken)
+        m_yazarken->iptal();
     m_qryListe->close();
     m_grid->clear();
     m_ipucuOnbellegi.clear();

@@ -28,7 +28,12 @@ class TStokDurumLejant;
 class TUrunBilgiPaneli;
 class TfrmListeMain;
 namespace db {
+class Engine;
 class Query;
+class ResultSet;
+}
+namespace katalog {
+class YazarkenArama;
 }
 
 // The search sheet (tabArama): the criteria panel, the result grid with its
@@ -52,6 +57,9 @@ public:
         std::function<void(const QString& stokKodu, const QString& stokAdi)> stokHareket;     // "Stok Hareket"
         std::function<void(const QString& stokKodu, const QString& stokAdi)> cariStokHareket; // by customer
         std::function<void()> alanAyarlari;
+        // The connection of the search as you type, created on its worker
+        // thread; unset: one like the data module's order connection.
+        std::function<std::unique_ptr<db::Engine>()> yazarkenAraBaglantisi;
     };
 
     TfrmAramaSayfasi(TfrmListeMain& main, Baglam baglam);
@@ -88,6 +96,8 @@ public:
     const QString& aramaProseduru() const { return m_prosedur; }
     const katalog::AramaGecmisi& gecmis() const { return m_gecmis; }
     GridView* grid() const { return m_grid; }
+    // The search as you type ("Yazarken Ara"); none until the first key with it on.
+    katalog::YazarkenArama* yazarkenArama() const { return m_yazarken; }
     db::Query& sonuc() const { return *m_qryListe; }
     // A cell's hint as the grid shows it (cached per row while the result is open).
     QString hucreIpucu(int resultRow, const QString& columnName) const;
@@ -103,6 +113,8 @@ private:
     void buildMenu();
     void setupHints();
     void cmbAracMarkaChange();
+    void edtHizliAramaYazildi();
+    void yazarkenSonucu(db::ResultSet&& sonuc);
     void cmbAnaChange();
     void grdAramaViewCellDblClick(int row, GridColumn* column);
     void grdAramaViewKeyDown(int row);
@@ -154,4 +166,5 @@ private:
     TUrunBilgiPaneli* m_bilgi = nullptr;
     UrunSatirStilleri* m_satirStilleri = nullptr;
     bool m_bilgiBagli = true;  // the product panel follows the focused row
+    katalog::YazarkenArama* m_yazarken = nullptr;
 };
