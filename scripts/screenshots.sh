@@ -41,6 +41,9 @@ shot() {
   [ "$mode" = 0 ] && presses=4
   for _ in $(seq $presses); do xdotool key Return; sleep 0.3; done
   sleep 3
+  # The start-up advertisement stands in front of the window; Esc closes it.
+  xdotool key Escape
+  sleep 1
   if [ "$kind" != musteri ]; then
     # The customer lookup: list the customers, choose the first one.
     xdotool key Return
