@@ -14,18 +14,13 @@ struct GridStyles;
 class GridColumn;
 class GridView;
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 class TDovizPaneli;
 class TProgramUser;
 class TProperties;
 class TStokDurumLejant;
 class TUrunBilgiPaneli;
+class TAramaKriterPaneli;
 class TfrmListeMain;
 namespace db {
 class Engine;
@@ -36,9 +31,11 @@ namespace katalog {
 class YazarkenArama;
 }
 
-// The search sheet (tabArama): the criteria panel, the result grid with its
-// 48 columns, icons, hints and row colours, the product information and
-// exchange-rate panels, the search history and the search log.
+// The search sheet (tabArama): the criteria panel (TAramaKriterPaneli) and
+// the result grid (its column table in aramakolonlari) wired together with
+// the grid's menu, hints and row colours, the hand-overs to the product
+// windows, the product information and exchange-rate panels, the search
+// history and the search log.
 class TfrmAramaSayfasi : public WorkSheet {
     Q_OBJECT
 public:
@@ -75,16 +72,10 @@ public:
     katalog::AramaKriterleri kriterler() const;
     void btnOncekiClick();
     void btnGorunumClick();
-    void lblTedarikciClick();
     void ackIskontoExecute();
 
-    // Criteria lists.
-    void actTedarikciLoadExecute();
-    void actMarkaLoadExecute();
-    void actModelLoadExecute();
-    void actAnaKategoriLoadExecute();
-    void actAltKategoriLoadExecute();
-    void actAltKategori2LoadExecute();
+    // The criteria boxes and their lists.
+    TAramaKriterPaneli* kriterPaneli() const { return m_kriter; }
     // The lists loaded once after login (brands, makes, main categories).
     void listeleriYukle();
     // The lists the distributor's layout asks for (after it is applied).
@@ -112,17 +103,14 @@ private:
     void buildGrid();
     void buildMenu();
     void setupHints();
-    void cmbAracMarkaChange();
     void edtHizliAramaYazildi();
     void yazarkenSonucu(db::ResultSet&& sonuc);
-    void cmbAnaChange();
     void grdAramaViewCellDblClick(int row, GridColumn* column);
     void grdAramaViewKeyDown(int row);
     void grdAramaEnter();
     void grdAramaExit();
     void aramaSayfasinaGec();
     void resimGoster();  // the picture of the focused row
-    void gecmisiYukle(const katalog::GecmisKaydi& k);
     void gorunumAyarla(bool katalog);
     void urunBilgisiniYenile();
     void sonucAcildi();
@@ -137,26 +125,7 @@ private:
     QString m_prosedur = QStringLiteral("ap_Liste");
     mutable QHash<qint64, QString> m_ipucuOnbellegi;  // (row, column) -> hint of the open result
 
-    QFrame* m_panel = nullptr;
-    QLineEdit* m_edtHizliArama = nullptr;
-    QComboBox* m_cmbMarka = nullptr;
-    QComboBox* m_cmbAracMarka = nullptr;
-    QComboBox* m_cmbModel = nullptr;
-    QComboBox* m_cmbDurum = nullptr;
-    QComboBox* m_cmbAna = nullptr;
-    QComboBox* m_cmbAlt1 = nullptr;
-    QComboBox* m_cmbAlt2 = nullptr;
-    QCheckBox* m_chkKmp = nullptr;
-    QCheckBox* m_chkYeni = nullptr;
-    QCheckBox* m_chkLDYedek = nullptr;
-    QLineEdit* m_edtMuadil = nullptr;
-    QLineEdit* m_edtTamamlayici = nullptr;
-    QLineEdit* m_edtOrjinalKodu = nullptr;
-    QLineEdit* m_edtGrupKodu = nullptr;
-    QPushButton* m_btnBul = nullptr;
-    QPushButton* m_btnTemizle = nullptr;
-    QPushButton* m_btnOnceki = nullptr;
-    QPushButton* m_btnGorunum = nullptr;
+    TAramaKriterPaneli* m_kriter = nullptr;
     QAction* m_actBul = nullptr;
     TStokDurumLejant* m_lejant = nullptr;
     TDovizPaneli* m_doviz = nullptr;
