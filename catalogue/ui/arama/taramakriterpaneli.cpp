@@ -45,7 +45,7 @@ W* yerlestir(W* w, const char* name, int x, int y, int width, int height = 24) {
 
 } // namespace
 
-TAramaKriterPaneli::TAramaKriterPaneli(db::Database& db, QWidget* parent) : QFrame(parent), m_db(db) {
+TAramaKriterPaneli::TAramaKriterPaneli(db::Database& db, QWidget* parent) : QFrame(parent), m_db(db), m_listeler(db) {
     setObjectName(QStringLiteral("pnlSearchNew"));
     setFixedHeight(92);
 
@@ -237,66 +237,45 @@ void TAramaKriterPaneli::lblTedarikciClick() {
 // ---- criteria lists ----
 
 void TAramaKriterPaneli::actTedarikciLoadExecute() {
-    db::Query q(m_db, QStringLiteral("EXEC ap_Marka"));
-    q.open();
-    QStringList list{QString()};
-    for (q.first(); !q.eof(); q.next())
-        list << q.fieldByName(QStringLiteral("MARKA")).asString();
-    KomboDoldur(m_cmbMarka, list);
+    KomboDoldur(m_cmbMarka, m_listeler.tedarikciler());
     m_cmbMarka->setCurrentIndex(-1);
 }
 
 void TAramaKriterPaneli::actMarkaLoadExecute() {
-    db::Query q(m_db, QStringLiteral("EXEC ap_AracMarka"));
-    q.open();
-    QStringList list{QString()};
-    const QString ilk = q.fieldNames().value(0);
-    for (q.first(); !q.eof(); q.next())
-        list << q.fieldByName(ilk).asString();
+    const QStringList list = m_listeler.aracMarkalari();
     const QSignalBlocker b(m_cmbAracMarka);
     KomboDoldur(m_cmbAracMarka, list);
     m_cmbAracMarka->setCurrentIndex(-1);
 }
 
 void TAramaKriterPaneli::actModelLoadExecute() {
-    db::Query q(m_db, QStringLiteral("EXEC ap_AracModel :MARKA"));
-    q.setParam(QStringLiteral("MARKA"), db::ParamType::String, m_cmbAracMarka->currentText());
-    q.open();
-    QStringList list;
-    const QString ilk = q.fieldNames().value(0);
-    for (q.first(); !q.eof(); q.next())
-        list << q.fieldByName(ilk).asString();
-    KomboDoldur(m_cmbModel, list);
+    KomboDoldur(m_cmbModel, m_listeler.aracModelleri(m_cmbAracMarka->currentText()));
     m_cmbModel->setCurrentIndex(-1);
 }
 
 void TAramaKriterPaneli::actAnaKategoriLoadExecute() {
-    db::Query q(m_db, QStringLiteral("EXEC ap_AnaKategori"));
-    q.open();
-    if (q.isEmpty())
+    const auto q = m_listeler.anaKategoriler();
+    if (q->isEmpty())
         return;
     const QSignalBlocker b(m_cmbAna);
     const int secili = m_cmbAna->currentIndex();
-    ResimliKomboDoldur(m_cmbAna, q);
+    ResimliKomboDoldur(m_cmbAna, *q);
     m_cmbAna->setCurrentIndex(secili);
 }
 
 void TAramaKriterPaneli::actAltKategoriLoadExecute() {
-    db::Query q(m_db, QStringLiteral("EXEC ap_AltKategori :KOD"));
-    q.setParam(QStringLiteral("KOD"), db::ParamType::String, QString(m_cmbAna->currentData().toString() + QLatin1Char('%')));
-    q.open();
-    if (q.isEmpty())
+    const auto q = m_listeler.altKategoriler(m_cmbAna->currentData().toString());
+    if (q->isEmpty())
         return;
-    ResimliKomboDoldur(m_cmbAlt1, q);
+    ResimliKomboDoldur(m_cmbAlt1, *q);
     m_cmbAlt1->setCurrentIndex(-1);
 }
 
 void TAramaKriterPaneli::actAltKategori2LoadExecute() {
-    db::Query q(m_db, QStringLiteral("EXEC ap_AltKategori2"));
-    q.open();
-    if (q.isEmpty())
+    const auto q = m_listeler.altKategoriler2();
+    if (q->isEmpty())
         return;
-    ResimliKomboYenidenDoldur(m_cmbAlt2, q);
+    ResimliKomboYenidenDoldur(m_cmbAlt2, *q);
     m_cmbAlt2->setCurrentIndex(-1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/core/arama/aramakriterleri.h"
+#include "catalogue/core/arama/kriterlisteleri.h"
 
 #include <QFrame>
 
@@ -33,7 +34,7 @@ public:
     void setMuadil(const QString& muadilKod);
     void setTamamlayici(const QString& uyeListesi);
 
-    // The lists, from the order database.
+    // The lists, from the order database (katalog::KriterListeleri).
     void actTedarikciLoadExecute();
     void actMarkaLoadExecute();
     void actModelLoadExecute();
@@ -66,6 +67,7 @@ private:
     void cmbAnaChange();
 
     db::Database& m_db;
+    katalog::KriterListeleri m_listeler;
     QLineEdit* m_edtHizliArama = nullptr;
     QComboBox* m_cmbMarka = nullptr;
     QComboBox* m_cmbAracMarka = nullptr;
