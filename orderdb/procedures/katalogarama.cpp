@@ -142,7 +142,8 @@ SELECT f.IMG, f.STOK_KODU AS stok_kodu, f.STOK_ADI AS stok_adi, f.STOKNOT, IFNUL
        f.NET AS netmaliyet, af_Kurus(f.NET * (1 + f.KDV_ORANI / 100.0)) AS KDVNETMALIYET,
        af_Kurus(f.SATIS_FIAT1 * f.CARPAN) AS sizin_fiat, af_Kurus(f.NET * f.ISKCARPAN) AS ISKFIAT,
        f.RAF_KODU AS raf_kodu, f.RENK AS RENK1, IFNULL(f.MUADIL_GRUP, '') AS muadil_kod,
-       f.ISK_KISIT AS KISIT, f.UYARI, f.KDV_ORANI{RESIM}
+       f.ISK_KISIT AS KISIT, f.UYARI, f.KDV_ORANI,
+       f.BAZ AS BAZ_FIAT{RESIM}
 FROM net f LEFT JOIN TB_DOVIZ d ON d.DOVIZ_ID = f.DOVIZ_TIPI
 ORDER BY f.STOK_KODU)SQL";
 

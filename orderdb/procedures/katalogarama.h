@@ -35,7 +35,8 @@ class ProcedureRegistry;
 // (TBLKOSULFIYAT, the distributor's branch) as the base; the seven discounts
 // from TB_ISKONTO; a net-price campaign replaces the net price, a percentage
 // campaign is the sixth discount. sizin_fiat is the list price times the
-// customer's kl_carpan, ISKFIAT the net price times kl_iskcarpan.
+// customer's kl_carpan, ISKFIAT the net price times kl_iskcarpan, BAZ_FIAT
+// the base price the discounts apply to (unrounded).
 // Stock states and balances are those of the three search stores
 // (TB_ARAMADEPO, in column order); stok_bakiye3 is their sum.
 inline constexpr int kListeSatirSiniri = 1000;

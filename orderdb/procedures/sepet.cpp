@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace orderdb {
 
 namespace kurus {
@@ -34,6 +36,46 @@ qint64 carpBolYuvarla(qint64 a, qint64 b, qint64 bolen) {
 } // namespace kurus
 
 namespace {
+
+money::Decimal ondalik(double deger) {
+    const std::optional<money::Decimal> d =
+        std::fabs(deger) < 1e15 ? money::Decimal::fromDouble(deger) : std::nullopt;
+    if (!d)
+        throw db::DbError(QStringLiteral("Tutar hesaplanamıyor: %1 geçerli bir değer değil.").arg(deger));
+    return *d;
+}
+
+money::Decimal kalan(const money::Decimal& yuzde) {
+    return money::Decimal::fromInt(1) - yuzde.movePoint(-2);
+}
+
+qint64 kurusu(const money::Decimal& tutar) {
+    return tutar.rounded(2).movePoint(2).toString().toLongLong();
+}
+
+// The order-line price of a basket row (see KalemFiyati): `oran` the
+// search's seven discounts, `kampanyaNet` the net price of a net-price
+// campaign (0 when none), `baz` the search's base price.
+KalemFiyati satirFiyati(double baz, double kampanyaNet, const double (&oran)[7], double cep, double ozel) {
+    KalemFiyati f;
+    for (money::Decimal& i : f.isk)
+        i = money::Decimal::fromInt(0);
+    if (ozel > 0) {
+        f.brutFiyat = ondalik(ozel);
+        return f;
+    }
+    if (kampanyaNet > 0) {
+        f.brutFiyat = ondalik(kampanyaNet);
+        f.isk[5] = ondalik(cep);
+        return f;
+    }
+    f.brutFiyat = ondalik(baz);
+    for (int i = 0; i < 5; ++i)
+        f.isk[size_t(i)] = ondalik(oran[i]);
+    const money::Decimal birlesik = kalan(ondalik(oran[5])) * kalan(ondalik(oran[6])) * kalan(ondalik(cep));
+    f.isk[5] = (money::Decimal::fromInt(1) - birlesik).movePoint(2).rounded(6);
+    return f;
+}
 
 // A stock code as the database's Turkish case rules compare it: 'i' is the
 // small 'İ', 'ı' the small 'I'.
@@ -124,7 +166,7 @@ SepetIfadeleri sepetIfadeleri(const QHash<QString, QVariant>& d) {
 
 namespace {
 
-db::ResultSet sepet(ProcCall& call) {
+db::ResultSet sepet(ProcCall& call, std::vector<KalemFiyati>* fiyatlar) {
     const SepetIfadeleri ifadeler = sepetIfadeleri(call.values());
     const db::ResultSet satirlar = call.query(ifadeler.satirlar, ifadeler.satirParametreleri);
 
@@ -158,15 +200,24 @@ db::ResultSet sepet(ProcCall& call) {
             const qint64 miktar = olcekli(s(r, 2).toDouble(), 3); // thousandths
             const qint64 liste = olcekli(u(p, "LISTE_FIAT").toDouble(), 2);
             const qint64 aramaNet = olcekli(u(p, "netmaliyet").toDouble(), 2);
-            const qint64 cep = olcekli(s(r, 7).toDouble(), 4); // percent, 4 decimals
             const qint64 ozel = olcekli(s(r, 8).toDouble(), 2);
-            const qint64 kdvOrani = olcekli(u(p, "KDV_ORANI").toDouble(), 4);
-            const qint64 birimNet = ozel > 0 ? ozel : carpBolYuvarla(aramaNet, 1000000 - cep, 1000000);
-            const qint64 birimKdvli = carpBolYuvarla(birimNet, 1000000 + kdvOrani, 1000000);
-            const qint64 satirBrut = carpBolYuvarla(liste, miktar, 1000);
-            const qint64 satirNet = carpBolYuvarla(birimNet, miktar, 1000);
-            const qint64 satirKdvli = carpBolYuvarla(satirNet, 1000000 + kdvOrani, 1000000);
+            const double oran[7] = {u(p, "oran1").toDouble(), u(p, "oran2").toDouble(), u(p, "oran3").toDouble(),
+                                    u(p, "oran4").toDouble(), u(p, "ORAN5").toDouble(), u(p, "ORAN6").toDouble(),
+                                    u(p, "ORAN7").toDouble()};
+            const KalemFiyati fiyat =
+                satirFiyati(u(p, "BAZ_FIAT").toDouble(), u(p, "KAMPANYA").toInt() == 1 ? tl(aramaNet) : 0.0, oran,
+                            s(r, 7).toDouble(), ozel > 0 ? tl(ozel) : 0.0);
+            const double kdvOrani = u(p, "KDV_ORANI").toDouble();
+            const KalemKurus tutar = kalemKurus(fiyat, s(r, 2).toDouble(), kdvOrani);
+            const money::Decimal birimNet = fiyat.netFiyat();
+            const money::Decimal birimKdvli =
+                birimNet * (money::Decimal::fromInt(1) + ondalik(kdvOrani).movePoint(-2));
+            const qint64 satirBrut = tutar.brut;
+            const qint64 satirNet = tutar.net;
+            const qint64 satirKdvli = tutar.net + tutar.kdv;
             const qint64 buSatirIsk = carpBolYuvarla(aramaNet, miktar, 1000) - satirNet;
+            if (fiyatlar)
+                fiyatlar->push_back(fiyat);
             // The totals are those of the ticked rows, the ones an order
             // would take: nothing ticked totals 0.
             if (s(r, 3).toInt() == 1) {
@@ -208,8 +259,8 @@ db::ResultSet sepet(ProcCall& call) {
                              u(p, "ORAN7"),
                              s(r, 7).toDouble(),
                              s(r, 8).toDouble(),
-                             tl(birimNet),
-                             tl(birimKdvli),
+                             birimNet.rounded(6).toDouble(),
+                             birimKdvli.rounded(6).toDouble(),
                              tl(satirNet),
                              tl(satirKdvli),
                              u(p, "raf_kodu"),
@@ -236,8 +287,25 @@ db::ResultSet sepet(ProcCall& call) {
 
 } // namespace
 
-db::ResultSet sepetHesapla(ProcCall& call) {
-    return sepet(call);
+money::Decimal KalemFiyati::netFiyat() const {
+    money::Decimal net = brutFiyat;
+    for (const money::Decimal& i : isk)
+        net = net * kalan(i);
+    return net;
+}
+
+KalemKurus kalemKurus(const KalemFiyati& fiyat, double miktar, double kdvOrani) {
+    const money::Decimal q = ondalik(miktar);
+    const money::Decimal net = (q * fiyat.netFiyat()).rounded(2);
+    KalemKurus k;
+    k.brut = kurusu(q * fiyat.brutFiyat);
+    k.net = kurusu(net);
+    k.kdv = kurusu((net * ondalik(kdvOrani)).movePoint(-2));
+    return k;
+}
+
+db::ResultSet sepetHesapla(ProcCall& call, std::vector<KalemFiyati>* fiyatlar) {
+    return sepet(call, fiyatlar);
 }
 
 namespace {
@@ -323,7 +391,7 @@ void registerSepetProcedures(ProcedureRegistry& registry) {
     ac.params = kapsamParametreleri;
     ac.params << cikti("BRUTTUTAR") << cikti("SATIRISK") << cikti("TOPLAMISK") << cikti("KDV");
     ac.writes = false;
-    ac.body = sepet;
+    ac.body = [](ProcCall& c) { return sepet(c, nullptr); };
     registry.add(ac);
 
     ProcedureDef sil;

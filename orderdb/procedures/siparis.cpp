@@ -11,21 +11,6 @@ namespace {
 
 using kurus::olcekli;
 
-// An order line is priced downstream by its list price and six discounts
-// (the order detail's totals, the ERP sales order's lines); the basket's
-// seventh discount and the cash discount are folded into the sixth, so the
-// line keeps the price the basket showed. ISK7 and cep_isk keep the rates
-// as given, for the record only.
-double altinciIskonto(const QVariant& isk6, const QVariant& isk7, const QVariant& cep) {
-    const auto kalan = [](const QVariant& yuzde) {
-        const std::optional<money::Decimal> d = money::Decimal::fromDouble(yuzde.toDouble());
-        if (!d)
-            throw db::DbError(QStringLiteral("İskonto oranı geçerli değil: %1").arg(yuzde.toString()));
-        return money::Decimal::fromInt(1) - d->movePoint(-2);
-    };
-    return (money::Decimal::fromInt(1) - kalan(isk6) * kalan(isk7) * kalan(cep)).movePoint(2).rounded(6).toDouble();
-}
-
 db::Param param(const char* ad, const QVariant& deger) {
     return {QString::fromLatin1(ad), db::paramTypeOf(deger), db::ParamDir::Input, deger};
 }
@@ -65,7 +50,8 @@ db::ResultSet siparisKaydet(ProcCall& call) {
     for (const char* ad : {"CARIKOD", "PLASIYERMI", "PLASIYERKODU", "TERMINALNO", "TUMU"})
         kapsam.insert(QString::fromLatin1(ad), call.value(QString::fromLatin1(ad)));
     ProcCall sepetCagrisi(call.engine(), kapsam);
-    const db::ResultSet satirlar = sepetHesapla(sepetCagrisi);
+    std::vector<KalemFiyati> fiyatlar;
+    const db::ResultSet satirlar = sepetHesapla(sepetCagrisi, &fiyatlar);
     const auto c = [&satirlar](const char* ad) { return satirlar.columnIndex(QString::fromLatin1(ad)); };
     const int cOnay = c("sp_onay");
     QList<int> secili;
@@ -76,12 +62,18 @@ db::ResultSet siparisKaydet(ProcCall& call) {
         throw db::DbError(QStringLiteral("Sipariş için işaretlenmiş stok bulunamadı."), QStringLiteral("42000"),
                           50000);
 
-    qint64 brut = 0, net = 0, kdvli = 0, satirIsk = 0;
+    // A line keeps its price as the order detail and the ERP read it (unit
+    // price and six discounts) and the amounts worked out from it; the
+    // header's totals are the sums of those amounts.
+    const int cMiktar = c("miktar"), cKdv = c("KDV_ORANI");
+    std::vector<KalemKurus> tutarlar(size_t(satirlar.rowCount()));
+    qint64 brut = 0, net = 0, kdv = 0;
     for (int r : secili) {
-        brut += olcekli(satirlar.at(r, c("BRUTTOPLAM")).toDouble(), 2);
-        net += olcekli(satirlar.at(r, c("NETTOPLAM")).toDouble(), 2);
-        kdvli += olcekli(satirlar.at(r, c("KDVLINETTOPLAM")).toDouble(), 2);
-        satirIsk += olcekli(satirlar.at(r, c("SATIRISKTUTAR")).toDouble(), 2);
+        tutarlar[size_t(r)] = kalemKurus(fiyatlar.at(size_t(r)), satirlar.at(r, cMiktar).toDouble(),
+                                         satirlar.at(r, cKdv).toDouble());
+        brut += tutarlar[size_t(r)].brut;
+        net += tutarlar[size_t(r)].net;
+        kdv += tutarlar[size_t(r)].kdv;
     }
     const bool plasiyer = call.text(QStringLiteral("PLASIYERMI")).trimmed().compare(u"E", Qt::CaseInsensitive) == 0;
     const db::ResultSet kosul = call.query(
@@ -107,8 +99,8 @@ db::ResultSet siparisKaydet(ProcCall& call) {
          param("NAKLIYE", mantik(call.value(QStringLiteral("NAKLIYE"))) ? 1 : 0),
          param("SUBE", call.text(QStringLiteral("SUBEKODU")).trimmed().left(1)),
          param("DEPO", call.integer(QStringLiteral("DEPOKODU"))), param("BRUT", tl(brut)),
-         param("ISKONTO", tl(brut - net)), param("SATIRISK", tl(satirIsk)), param("NET", tl(net)),
-         param("KDV", tl(kdvli - net)), param("GENEL", tl(kdvli)),
+         param("ISKONTO", tl(brut - net)), param("SATIRISK", tl(brut - net)), param("NET", tl(net)),
+         param("KDV", tl(kdv)), param("GENEL", tl(net + kdv)),
          param("ANAHTAR", anahtar.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(anahtar))});
     const qint64 siparisNo =
         call.query(QStringLiteral("SELECT last_insert_rowid()"), {}).at(0, 0).toLongLong();
@@ -118,6 +110,9 @@ db::ResultSet siparisKaydet(ProcCall& call) {
     QStringList anahtarlar;
     for (int r : secili) {
         const auto v = [&](const char* ad) { return satirlar.at(r, c(ad)); };
+        const KalemFiyati& fiyat = fiyatlar.at(size_t(r));
+        const KalemKurus& tutar = tutarlar[size_t(r)];
+        const auto isk = [&fiyat](int i) { return fiyat.isk[size_t(i - 1)].toDouble(); };
         call.query(
             QStringLiteral(
                 "INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, miktar, brutfiyat, netfiyat, "
@@ -127,16 +122,14 @@ db::ResultSet siparisKaydet(ProcCall& call) {
                 ":I7, :CEP, :OZEL, :KDVLINET, :BRUTTUTAR, :NETTUTAR, :KDVLITUTAR, :SATIRISK, :DEPO, :NOT, "
                 ":KAYITID, :ZAMAN)"),
             {param("NO", siparisNo), param("SIRA", ++sira), param("CARI", cari), param("STOK", v("stok_kodu")),
-             param("MIKTAR", v("miktar").toDouble()), param("BRUT", v("Liste_fiat").toDouble()),
+             param("MIKTAR", v("miktar").toDouble()), param("BRUT", fiyat.brutFiyat.toDouble()),
              param("NET", v("NETMALIYET").toDouble()), param("KDVORANI", v("KDV_ORANI").toDouble()),
-             param("I1", v("ORAN1").toDouble()), param("I2", v("ORAN2").toDouble()),
-             param("I3", v("ORAN3").toDouble()), param("I4", v("ORAN4").toDouble()),
-             param("I5", v("ORAN5").toDouble()), param("I6", altinciIskonto(v("ORAN6"), v("ORAN7"), v("cep_isk"))),
-             param("I7", v("ORAN7").toDouble()), param("CEP", v("cep_isk").toDouble()),
-             param("OZEL", v("OZELFIYAT").toDouble()), param("KDVLINET", v("KDVNETMALIYET").toDouble()),
-             param("BRUTTUTAR", v("BRUTTOPLAM").toDouble()), param("NETTUTAR", v("NETTOPLAM").toDouble()),
-             param("KDVLITUTAR", v("KDVLINETTOPLAM").toDouble()),
-             param("SATIRISK", v("SATIRISKTUTAR").toDouble()), param("DEPO", depo),
+             param("I1", isk(1)), param("I2", isk(2)), param("I3", isk(3)), param("I4", isk(4)),
+             param("I5", isk(5)), param("I6", isk(6)), param("I7", v("ORAN7").toDouble()),
+             param("CEP", v("cep_isk").toDouble()), param("OZEL", v("OZELFIYAT").toDouble()),
+             param("KDVLINET", v("KDVNETMALIYET").toDouble()), param("BRUTTUTAR", tl(tutar.brut)),
+             param("NETTUTAR", tl(tutar.net)), param("KDVLITUTAR", tl(tutar.net + tutar.kdv)),
+             param("SATIRISK", tl(tutar.brut - tutar.net)), param("DEPO", depo),
              param("NOT", v("sp_not").toString()), param("KAYITID", v("kayit_id").toString()),
              param("ZAMAN", v("kayit_zamani"))});
         anahtarlar << QString::number(v("INCKEYNO").toLongLong());

@@ -55,9 +55,12 @@ private Q_SLOTS:
         QCOMPARE(orderdb::kurus::carpBolYuvarla(29988, 874, 1000), qint64(26210)); // 262.095
     }
 
-    // Customer TB01's net prices as the search gives them (A 299.88, B 313.60,
-    // C 603.29 on its condition price, E 250 by a net-price campaign), then
-    // the row's own pocket discount or special price; VAT 20 %.
+    // Customer TB01's rows priced as the order lines they become: the
+    // search's base price (A 500, B 400 list; C 900 condition) and discounts
+    // (A 20, 10, 2 and a 15 % campaign; B 20, 2; C 20, 10, 2, 5), the row's
+    // pocket discount compounded into the sixth; a special price or a
+    // net-price campaign (E 250) as such. Unit prices exact, amounts rounded
+    // once per row; VAT 20 %.
     void rowsPricedAsTheSearchThenTheRowsOwnDiscount_data() {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<double>("miktar");
@@ -66,18 +69,21 @@ private Q_SLOTS:
         QTest::addColumn<double>("liste");
         QTest::addColumn<double>("birimNet");
         QTest::addColumn<double>("birimKdvli");
+        QTest::addColumn<double>("brutToplam");
         QTest::addColumn<double>("netToplam");
         QTest::addColumn<double>("kdvliToplam");
-        QTest::newRow("discount chain only")
-            << A << 3.0 << 0.0 << 0.0 << 500.0 << 299.88 << 359.86 << 899.64 << 1079.57;
-        QTest::newRow("pocket discount after the chain") // 313.60 * 0.975
-            << B << 7.0 << 2.5 << 0.0 << 400.0 << 305.76 << 366.91 << 2140.32 << 2568.38;
-        QTest::newRow("half kuruş of a pocket discount rounds up") // 299.88 * 0.875 = 262.395
-            << A << 1.0 << 12.5 << 0.0 << 500.0 << 262.40 << 314.88 << 262.40 << 314.88;
-        QTest::newRow("special price replaces the net price")
-            << C << 2.0 << 5.0 << 555.55 << 1000.0 << 555.55 << 666.66 << 1111.10 << 1333.32;
+        QTest::newRow("discount chain only") // 500 x .8 x .9 x .98 x .85
+            << A << 3.0 << 0.0 << 0.0 << 500.0 << 299.88 << 359.856 << 1500.0 << 899.64 << 1079.57;
+        QTest::newRow("pocket discount after the chain") // 313.60 x .975
+            << B << 7.0 << 2.5 << 0.0 << 400.0 << 305.76 << 366.912 << 2800.0 << 2140.32 << 2568.38;
+        QTest::newRow("half kuruş of a pocket discount rounds up once") // 299.88 x .875
+            << A << 1.0 << 12.5 << 0.0 << 500.0 << 262.395 << 314.874 << 500.0 << 262.40 << 314.88;
+        QTest::newRow("special price replaces the price and discounts")
+            << C << 2.0 << 5.0 << 555.55 << 1000.0 << 555.55 << 666.66 << 1111.10 << 1111.10 << 1333.32;
+        QTest::newRow("condition price with its discounts") // 603.288 x 4 = 2413.152
+            << C << 4.0 << 0.0 << 0.0 << 1000.0 << 603.288 << 723.9456 << 3600.0 << 2413.15 << 2895.78;
         QTest::newRow("net-price campaign")
-            << E << 4.0 << 0.0 << 0.0 << 300.0 << 250.0 << 300.0 << 1000.0 << 1200.0;
+            << E << 4.0 << 0.0 << 0.0 << 300.0 << 250.0 << 300.0 << 1000.0 << 1000.0 << 1200.0;
     }
     void rowsPricedAsTheSearchThenTheRowsOwnDiscount() {
         QFETCH(QString, kod);
@@ -92,10 +98,9 @@ private Q_SLOTS:
         QTEST(r.value(QStringLiteral("Liste_fiat")).toDouble(), "liste");
         QTEST(r.value(QStringLiteral("NETMALIYET")).toDouble(), "birimNet");
         QTEST(r.value(QStringLiteral("KDVNETMALIYET")).toDouble(), "birimKdvli");
+        QTEST(r.value(QStringLiteral("BRUTTOPLAM")).toDouble(), "brutToplam");
         QTEST(r.value(QStringLiteral("NETTOPLAM")).toDouble(), "netToplam");
         QTEST(r.value(QStringLiteral("KDVLINETTOPLAM")).toDouble(), "kdvliToplam");
-        QFETCH(double, liste);
-        QCOMPARE(kurus(r.value(QStringLiteral("BRUTTOPLAM"))), qRound64(liste * miktar * 100));
     }
 
     // Stock states, markers, colours and shelf as the search shows them for

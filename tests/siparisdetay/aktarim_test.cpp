@@ -1,6 +1,9 @@
+#include "app/core/common/money.h"
 #include "app/core/db/dberror.h"
 #include "backoffice/netsis/embedded/embeddedkernel.h"
 #include "orderdb/engine/embeddedengine.h"
+#include "ordering/core/sepet/sepetsorgulari.h"
+#include "ordering/core/siparis/siparissorgulari.h"
 #include "tests/siparisdetay/aktarimfixture.h"
 #include "tests/support/testregistry.h"
 
@@ -11,6 +14,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
+#include <QUuid>
 #include <cstdlib>
 
 namespace {
@@ -203,29 +207,130 @@ private Q_SLOTS:
                  erpStok);
     }
 
-    // Condition pricing applies only to a customer with a condition code on a
-    // branch that prices with conditions: its line takes the condition's
-    // payment days; a plain customer's line has none.
-    void conditionPricingOnlyForConditionCustomers() {
+    // A basket row as the basket prices it, sent as an order and transferred:
+    // the ERP line carries the price and net the basket showed, and the
+    // basket, the order and the ERP document total the same to the kuruş.
+    void basketPriceReachesTheErpLine_data() {
+        QTest::addColumn<QString>("cari");
+        QTest::addColumn<QString>("stok");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<double>("cep");
+        QTest::addColumn<QList<double>>("iskontolar"); // the customer's seven discounts
+        QTest::addColumn<double>("brut");              // the price the six discounts apply to
+        QTest::addColumn<double>("netFiyat");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<double>("genel");
+        // TST-1 lists at 100, TKOS's condition price is 80: 80 x 0.90 x 0.95
+        // x 0.975 (seventh) x 0.97 (pocket) = 64.6893; 7 of them 452.8251,
+        // 452.83 with 90.57 VAT (20 %).
+        QTest::newRow("condition price")
+            << "TKOS" << "TST-1" << 7.0 << 3.0 << QList<double>{10, 5, 0, 0, 0, 0, 2.5} << 80.0 << 64.6893
+            << 452.83 << 543.40;
+        // 50 less 33.33 % is 33.335 a piece: 10 of them 333.35 (not 10 x
+        // 33.34), with 33.34 VAT (10 %).
+        QTest::newRow("half a kuruş in the unit price")
+            << "TDUZ" << "TST-2" << 10.0 << 0.0 << QList<double>{33.33, 0, 0, 0, 0, 0, 0} << 50.0 << 33.335
+            << 333.35 << 366.69;
+    }
+    void basketPriceReachesTheErpLine() {
+        QFETCH(QString, cari);
+        QFETCH(QString, stok);
+        QFETCH(double, miktar);
+        QFETCH(double, cep);
+        QFETCH(QList<double>, iskontolar);
         AktarimFixture f;
-        const int duz = f.siparisEkle(QStringLiteral("TDUZ"), {K{QStringLiteral("TST-1"), 1, 100}});
-        const int kosullu = f.siparisEkle(QStringLiteral("TKOS"), {K{QStringLiteral("TST-1"), 1, 100}});
-        SiparisAktarimi aktarim(f.baglam());
-        for (int no : {duz, kosullu}) {
-            SiparisAktarimi::Istek istek;
-            istek.siparisNo = no;
-            istek.seri = QStringLiteral("A");
-            istek.bas = false;
-            aktarim.aktar(istek);
-        }
-        const auto odeGun = [&f](int no) {
-            return f
-                .scalar(QStringLiteral("SELECT STHAR_ODEGUN FROM TBLSIPATRA WHERE FISNO = '%1'")
-                            .arg(f.siparisAlani(no, QStringLiteral("entegre_no")).toString()))
-                .toInt();
+        const auto p = [](const char* ad, const QVariant& v) {
+            return db::Param{QLatin1String(ad), db::paramTypeOf(v), db::ParamDir::Input, v};
         };
-        QCOMPARE(odeGun(duz), 0);
-        QCOMPARE(odeGun(kosullu), 45);
+        db::ParamList isk{p("CARI", cari)};
+        for (int i = 0; i < 7; ++i)
+            isk << p(QStringLiteral("I%1").arg(i + 1).toLatin1().constData(), iskontolar.value(i));
+        f.db().execute(QStringLiteral("INSERT INTO TB_ISKONTO (CARI_KOD, ISK1, ISK2, ISK3, ISK4, ISK5, ISK6, ISK7) "
+                                      "VALUES (:CARI, :I1, :I2, :I3, :I4, :I5, :I6, :I7)"),
+                       isk);
+        f.db().execute(QStringLiteral("INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
+                                      "terminal_no, cep_isk, kayit_id, sp_onay) VALUES (:CARI, :STOK, :MIKTAR, 'E', "
+                                      "'P01', 1, :CEP, 'P01', 1)"),
+                       {p("CARI", cari), p("STOK", stok), p("MIKTAR", miktar), p("CEP", cep)});
+
+        sepet::SepetSorgulari sepet(f.db());
+        sepet.ac({cari, QStringLiteral("E"), QStringLiteral("P01"), 1, true});
+        const db::ResultSet& satirlar = *sepet.sonuc();
+        QCOMPARE(satirlar.rowCount(), 1);
+        QTEST(satirlar.at(0, satirlar.columnIndex(QStringLiteral("NETTOPLAM"))).toDouble(), "net");
+        QTEST(satirlar.at(0, satirlar.columnIndex(QStringLiteral("KDVLINETTOPLAM"))).toDouble(), "genel");
+        QTEST(money::roundMoney(sepet.toplamlar().genelToplam()), "genel");
+
+        siparis::SiparisBasligi b;
+        b.cariKodu = cari;
+        b.plasiyermi = QStringLiteral("E");
+        b.plasiyerKodu = QStringLiteral("P01");
+        b.terminalNo = 1;
+        b.gonderenId = QStringLiteral("P01");
+        b.subeKodu = QStringLiteral("1");
+        b.depoKodu = 1;
+        b.gonderimAnahtari = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const int no = int(siparis::SiparisKaydet(f.db(), b));
+        QTEST(f.siparisAlani(no, QStringLiteral("genel_toplam")).toDouble(), "genel");
+        QTEST(f.scalar(QStringLiteral("SELECT brutfiyat FROM tb_siparisdetay WHERE siparis_no = %1").arg(no))
+                  .toDouble(),
+              "brut");
+
+        SiparisAktarimi aktarim(f.baglam());
+        SiparisAktarimi::Istek istek;
+        istek.siparisNo = no;
+        istek.seri = QStringLiteral("A");
+        istek.bas = false;
+        aktarim.aktar(istek);
+        const QString belge = f.siparisAlani(no, QStringLiteral("entegre_no")).toString();
+        QVERIFY(!belge.isEmpty());
+        const auto erp = [&f, &belge](const char* sql) {
+            return f.scalar(QString::fromLatin1(sql).arg(belge)).toDouble();
+        };
+        QTEST(erp("SELECT STHAR_BF FROM TBLSIPATRA WHERE FISNO = '%1'"), "brut");
+        QTEST(erp("SELECT STHAR_NF FROM TBLSIPATRA WHERE FISNO = '%1'"), "netFiyat");
+        QTEST(erp("SELECT BRUTTUTAR - SAT_ISKT FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'"), "net");
+        QTEST(erp("SELECT GENELTOPLAM FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'"), "genel");
+        QCOMPARE(erp("SELECT BRUTTUTAR FROM TBLSIPAMAS WHERE FATIRS_NO = '%1'"),
+                 f.siparisAlani(no, QStringLiteral("brut_toplam")).toDouble());
+    }
+
+    // Condition pricing applies only to a customer with a condition code on a
+    // branch that prices with conditions: its line is read back with the
+    // conditions and takes the condition's kind, payment days and due date;
+    // otherwise the line is read plainly and has neither.
+    void conditionPricingOnlyForConditionCustomers_data() {
+        QTest::addColumn<QString>("cari");
+        QTest::addColumn<QString>("subeKosullu");
+        QTest::addColumn<int>("turKodu");
+        QTest::addColumn<int>("odeGun");
+        QTest::addColumn<bool>("vadeli");
+        QTest::newRow("condition customer, branch with conditions") << "TKOS" << "E" << 2 << 45 << true;
+        QTest::newRow("customer without condition code") << "TDUZ" << "E" << 1 << 0 << false;
+        QTest::newRow("branch without condition pricing") << "TKOS" << "H" << 1 << 0 << false;
+    }
+    void conditionPricingOnlyForConditionCustomers() {
+        QFETCH(QString, cari);
+        QFETCH(QString, subeKosullu);
+        AktarimFixture f;
+        f.db().execute(QStringLiteral("UPDATE TBLSFATUPRM SET C_YEDEK16 = :K WHERE SUBE_KODU = 1"),
+                       {{QStringLiteral("K"), db::ParamType::String, db::ParamDir::Input, subeKosullu}});
+        const int no = f.siparisEkle(cari, {K{QStringLiteral("TST-1"), 1, 100}});
+        SiparisAktarimi aktarim(f.baglam());
+        SiparisAktarimi::Istek istek;
+        istek.siparisNo = no;
+        istek.seri = QStringLiteral("A");
+        istek.bas = false;
+        QCOMPARE(aktarim.aktar(istek), SiparisAktarimi::Sonuc::Aktarildi);
+        const QString belge = f.siparisAlani(no, QStringLiteral("entegre_no")).toString();
+        const auto alan = [&f, &belge](const char* kolon) {
+            return f.scalar(QStringLiteral("SELECT %1 FROM TBLSIPATRA WHERE FISNO = '%2'")
+                                .arg(QLatin1String(kolon), belge));
+        };
+        QTEST(alan("STHAR_KOD1").toInt(), "turKodu");
+        QTEST(alan("STHAR_ODEGUN").toInt(), "odeGun");
+        QTEST(!alan("VADE_TARIHI").isNull(), "vadeli");
+        QCOMPARE(alan("STHAR_BF").toDouble(), 100.0); // the order's price, conditions or not
     }
 
     // A failing ERP call stops the run: the orders before it stay

@@ -1,1 +1,1 @@
-list(APPEND UNIT_LINKS backoffice_ui backoffice_core)
+list(APPEND UNIT_LINKS backoffice_ui backoffice_core ordering_core)

@@ -48,9 +48,10 @@ db::Param prm(const char* ad, const QVariant& v) {
     return db::Param{QString::fromLatin1(ad), db::paramTypeOf(v), db::ParamDir::Input, v};
 }
 
-// Ticks three priced products (without a condition price) in the basket of `cari` (for the
-// representative `plasiyer`, or the customer himself when empty) and sends
-// them with the client's send routine; answers the order number.
+// Ticks three priced products in the basket of `cari` (for the
+// representative `plasiyer`, with a pocket discount, or the customer himself
+// when empty), the first of them with the customer's condition price, and
+// sends them with the client's send routine; answers the order number.
 qint64 sepetiGonder(const QString& dbYolu, const QString& cari, const QString& plasiyer) {
     db::Database d(QStringLiteral("dbSirket"));
     d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dbYolu));
@@ -58,11 +59,14 @@ qint64 sepetiGonder(const QString& dbYolu, const QString& cari, const QString& p
     const bool pl = !plasiyer.isEmpty();
     d.execute(QStringLiteral("DELETE FROM TB_SEPET WHERE cari_kodu = :C"), {prm("C", cari)});
     d.execute(QStringLiteral("INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, "
-                             "terminal_no, kayit_id, sp_onay) SELECT :C, STOK_KODU, :M, :PM, :PK, 1, :K, 1 "
-                             "FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 AND STOK_KODU NOT IN (SELECT STOK_KODU FROM TBLKOSULFIYAT) "
-                             "ORDER BY STOK_KODU LIMIT :N"),
+                             "terminal_no, kayit_id, sp_onay, cep_isk) SELECT :C, STOK_KODU, :M, :PM, :PK, 1, :K, 1, :CEP "
+                             "FROM (SELECT * FROM (SELECT f.STOK_KODU FROM TBLKOSULFIYAT f JOIN tb_carisabit c ON "
+                             "c.KOSUL_KODU = f.KOSULKODU JOIN TBLSTSABIT s ON s.STOK_KODU = f.STOK_KODU WHERE "
+                             "c.CARI_KOD = :C AND f.SUBE_KODU = 1 AND s.SATIS_FIAT1 > 0 ORDER BY f.STOK_KODU LIMIT 1) "
+                             "UNION ALL SELECT * FROM (SELECT STOK_KODU FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 AND "
+                             "STOK_KODU NOT IN (SELECT STOK_KODU FROM TBLKOSULFIYAT) ORDER BY STOK_KODU LIMIT :N))"),
               {prm("C", cari), prm("PM", pl ? QStringLiteral("E") : QStringLiteral("H")), prm("PK", plasiyer),
-               prm("K", pl ? plasiyer : cari), prm("M", kMiktar), prm("N", kKalem)});
+               prm("K", pl ? plasiyer : cari), prm("M", kMiktar), prm("N", kKalem - 1), prm("CEP", pl ? 3.5 : 0.0)});
     siparis::SiparisBasligi b;
     b.cariKodu = cari;
     b.plasiyermi = pl ? QStringLiteral("E") : QStringLiteral("H");
@@ -384,15 +388,39 @@ private Q_SLOTS:
                              n)
                          .toString());
             QCOMPARE(erpSatirlari.count(u'|') + 1, kKalem);
-            // The ERP totals are the order's: the ERP prices a line from its list price and discounts,
-            // the order from the unit net price rounded to the kuruş, so they may part by the
-            // rounding of the unit prices (half a kuruş per unit, VAT on top) and no more.
-            const qint64 erpToplam =
-                kurus(y.deger(QStringLiteral("SELECT GENELTOPLAM FROM TBLSIPAMAS WHERE FATIRS_NO = :B"), b));
-            const qint64 siparisToplam =
-                kurus(y.deger(QStringLiteral("SELECT genel_toplam FROM tb_siparis WHERE siparis_no = :NO"), n));
-            QVERIFY2(qAbs(erpToplam - siparisToplam) <= kKalem * kMiktar,
-                     qPrintable(QStringLiteral("%1 / %2").arg(erpToplam).arg(siparisToplam)));
+            // The condition-priced product carries the customer's condition price.
+            QCOMPARE(y.deger(QStringLiteral("SELECT COUNT(*) FROM TBLSIPATRA t JOIN TBLKOSULFIYAT f ON f.STOK_KODU = "
+                                            "t.STOK_KODU AND f.SUBE_KODU = 1 JOIN tb_carisabit c ON c.KOSUL_KODU = "
+                                            "f.KOSULKODU AND c.CARI_KOD = :C WHERE t.FISNO = :B AND t.STHAR_BF = "
+                                            "f.FIYAT"),
+                             {prm("C", g.cari), prm("B", belge)})
+                         .toInt(),
+                     1);
+            // The line discounts are the order's, and the ERP totals are the order's to the kuruş,
+            // as are the order's totals the sums of its lines.
+            QCOMPARE(y.deger(QStringLiteral("SELECT GROUP_CONCAT(STOK_KODU || ':' || ROUND(STHAR_SATISK * 100000, 6) || ':' || "
+                                            "STHAR_SATISK2 || ':' || STRA_SATISK3 || ':' || STRA_SATISK4 || ':' || "
+                                            "STRA_SATISK5 || ':' || STRA_SATISK6, '|') FROM (SELECT * FROM TBLSIPATRA "
+                                            "WHERE FISNO = :B ORDER BY STOK_KODU)"),
+                             b)
+                         .toString(),
+                     y.deger(QStringLiteral("SELECT GROUP_CONCAT(stok_kodu || ':' || ROUND(ISK1, 6) || ':' || ISK2 || ':' || "
+                                            "ISK3 || ':' || ISK4 || ':' || ISK5 || ':' || ISK6, '|') FROM (SELECT * "
+                                            "FROM tb_siparisdetay WHERE siparis_no = :NO ORDER BY stok_kodu)"),
+                             n)
+                         .toString());
+            const std::pair<const char*, const char*> toplamlar[] = {{"BRUTTUTAR", "brut_toplam"},
+                                                                     {"SAT_ISKT", "iskonto"},
+                                                                     {"KDV", "kdv"},
+                                                                     {"GENELTOPLAM", "genel_toplam"}};
+            for (const auto& [erpAlani, siparisAlani] : toplamlar)
+                QVERIFY2(kurus(y.deger(QStringLiteral("SELECT %1 FROM TBLSIPAMAS WHERE FATIRS_NO = :B")
+                                           .arg(QLatin1String(erpAlani)),
+                                       b)) == kurus(y.alan(g.no, siparisAlani)),
+                         erpAlani);
+            QCOMPARE(kurus(y.alan(g.no, "genel_toplam")),
+                     kurus(y.deger(QStringLiteral("SELECT SUM(kdvli_tutar) FROM tb_siparisdetay WHERE siparis_no = :NO"),
+                                   n)));
             QVERIFY(QFile::exists(QDir(y.baski).filePath(QStringLiteral("6_%1_%2.pdf").arg(belge, g.cari))));
         }
 
