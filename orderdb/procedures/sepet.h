@@ -2,6 +2,7 @@
 
 #include "app/core/db/resultset.h"
 #include "app/core/db/types.h"
+#include "orderdb/kurus.h"
 
 #include <QHash>
 #include <QString>
@@ -50,13 +51,5 @@ SepetIfadeleri sepetIfadeleri(const QHash<QString, QVariant>& degerler);
 // ap_Sepet's body: the priced rows of the call's scope; the four totals are
 // set as the call's outputs. The order is made from these same rows.
 db::ResultSet sepetHesapla(ProcCall& call);
-
-namespace kurus {
-// Exact decimal arithmetic on amounts: a double read as the shortest decimal
-// that prints it (so 0.285 is 0.285, not 0.28499…), scaled to an integer.
-qint64 olcekli(double deger, int basamak);
-// a × b / bolen, rounded half away from zero (all exact integers).
-qint64 carpBolYuvarla(qint64 a, qint64 b, qint64 bolen);
-} // namespace kurus
 
 } // namespace orderdb
