@@ -2,13 +2,12 @@
 // embedded engine, beside the same statement in SQLite's words and beside a
 // hand-written loop over the raw SQLite API.
 #include "app/core/db/query.h"
+#include "bench/benchdosyasi.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/sqlitevalues.h"
 #include "orderdb/engine/tsqltranslator.h"
-#include "orderdb/orderdatabase.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -35,8 +34,8 @@ const QString kConcatenation = QStringLiteral(
 db::Database& database() {
     static db::Database d(QStringLiteral("bench"));
     if (!d.isOpen()) {
-        const QString path = QDir::temp().filePath(QStringLiteral("ps-bench-translation.db"));
-        orderdb::OrderDatabase::prepare(path, orderdb::DemoScale::demo());
+        const QString path = benchdosyasi::hazirla("PS_BENCH_TRANSLATION", QStringLiteral("ps-bench-translation.db"),
+                                                   orderdb::DemoScale::demo());
         d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
         d.open();
     }
