@@ -8,11 +8,11 @@
 #include "app/core/session/tprogramuser.h"
 #include "app/core/settings/tproperties.h"
 #include "app/ui/grid/gridview.h"
+#include "bench/benchana.h"
 #include "bench/benchdosyasi.h"
 #include "finance/ui/ekstre/carihareketsayfasi.h"
 #include "orderdb/engine/embeddedengine.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -124,12 +124,5 @@ BENCHMARK(BM_EkstrePdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    veritabani();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchAna(argc, argv, [] { veritabani(); }, [] {}, true);
 }

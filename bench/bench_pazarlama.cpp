@@ -78,7 +78,6 @@ void yaz(const char* baslik, OlcenUygulama& app) {
                     qPrintable(app.uzunlar[i].alici), app.uzunlar[i].tur, static_cast<long long>(app.uzunlar[i].zaman));
     app.uzunlar.clear();
     std::fflush(stdout);
-    app.uzunlar.clear();
 }
 
 struct Olcum {

@@ -4,29 +4,17 @@
 // statements sent straight to SQLite, read the same way.
 #include "bench/benchdosyasi.h"
 #include "bench/benchpencere.h"
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
-#include "app/core/session/tprogramuser.h"
-#include "app/core/settings/tproperties.h"
 #include "app/ui/grid/gridmodel.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/sqlitevalues.h"
-#include "orderdb/orderdatabase.h"
 #include "orderdb/procedures/sepet.h"
 #include "ordering/core/sepet/sepetsorgulari.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -46,15 +34,8 @@ struct Pencere : BenchPencere<TfrmSepetSayfasi> {
     }
 };
 
-std::unique_ptr<Pencere>& tutucu() {
-    static std::unique_ptr<Pencere> p;
-    return p;
-}
-
 Pencere& pencere() {
-    if (!tutucu())
-        tutucu() = std::make_unique<Pencere>();
-    return *tutucu();
+    return benchPenceresi<Pencere>();
 }
 
 QHash<QString, QVariant> degerler() {
@@ -170,12 +151,5 @@ BENCHMARK(prosedur)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggreg
 BENCHMARK(dogrudan)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    pencere();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tutucu().reset(); // the window goes before the application
-    return 0;
+    return benchPencereAna<Pencere>(argc, argv);
 }

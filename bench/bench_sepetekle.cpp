@@ -2,6 +2,7 @@
 // once: PS_BENCH_SEPETEKLE or /tmp/ps-bench-sepetekle.db): one product through the
 // add dialog's logic with the user's part scripted (look-up, dialog shown,
 // basket row check, write), and a 500-line quick order.
+#include "bench/benchana.h"
 #include "bench/benchdosyasi.h"
 #include "app/core/common/scriptedmessenger.h"
 #include "app/core/db/database.h"
@@ -9,19 +10,12 @@
 #include "app/core/settings/tproperties.h"
 #include "catalogue/core/stokbilgi/tstokbilgi.h"
 #include "orderdb/engine/embeddedengine.h"
-#include "orderdb/orderdatabase.h"
 #include "ordering/core/sepetekle/hizlisiparis.h"
 #include "ordering/ui/sepetekle/sepeteekleme.h"
 #include "ordering/ui/sepetekle/tfrmsiparisekle.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -134,12 +128,5 @@ BENCHMARK(hizliSiparis500)
     ->ReportAggregatesOnly();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    database();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    database().setEngine(nullptr);
-    return 0;
+    return benchAna(argc, argv, [] { database(); }, [] { database().setEngine(nullptr); });
 }

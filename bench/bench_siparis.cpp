@@ -133,15 +133,8 @@ struct Pencere : BenchPencere<TfrmSepetSayfasi> {
     }
 };
 
-std::unique_ptr<Pencere>& tutucu() {
-    static std::unique_ptr<Pencere> p;
-    return p;
-}
-
 Pencere& pencere() {
-    if (!tutucu())
-        tutucu() = std::make_unique<Pencere>();
-    return *tutucu();
+    return benchPenceresi<Pencere>();
 }
 
 // ap_SiparisKaydetDepo alone: 300 ticked rows become one order.
@@ -213,12 +206,5 @@ BENCHMARK(prosedur)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(
 BENCHMARK(dugmeden_mesaja)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    pencere();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tutucu().reset(); // the window goes before the application
-    return 0;
+    return benchPencereAna<Pencere>(argc, argv);
 }

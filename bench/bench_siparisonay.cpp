@@ -2,19 +2,15 @@
 // the demo's own queue and as many more orders as it takes, 1-6 lines
 // each): one refresh as the timer runs it (ap_BekleyenSiparis, the grid and
 // its footers, rows painted), beside the procedure alone.
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
 #include "app/core/db/query.h"
-#include "app/core/session/tprogramuser.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "backoffice/core/siparisonay/sipariskontrol.h"
 #include "backoffice/ui/siparisonay/tfrmsatisdestek.h"
 #include "bench/benchdosyasi.h"
+#include "bench/benchpencere.h"
 #include "orderdb/engine/embeddedengine.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -60,45 +56,23 @@ QString dosya() {
     return path;
 }
 
-struct Pencere {
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmSatisDestek* sayfa = nullptr;
-    ScriptedMessenger msg;
-
-    Pencere() {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dosya()));
-        dm.dbSirket.open();
+struct Pencere : BenchPencere<TfrmSatisDestek> {
+    Pencere()
+        : BenchPencere(dosya(), QStringLiteral("tabSatisDestek"), [this](TfrmSatisDestek::Baglam& b) {
+              b.dbSirket = &dm.dbSirket;
+              b.user = &user;
+          }) {
+        user = TProgramUser();
         user.KullaniciTipi = 2;
         flags.girisYapildi = true;
         flags.uygulamaAktif = true;
-        sheets.set(QStringLiteral("tabSatisDestek"), [this](TfrmListeMain& m) {
-            TfrmSatisDestek::Baglam b;
-            b.dbSirket = &dm.dbSirket;
-            b.user = &user;
-            sayfa = new TfrmSatisDestek(m, std::move(b));
-            return sayfa;
-        });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
-        main->resize(1366, 768);
-        main->show();
-        main->showSheet(QStringLiteral("tabSatisDestek"));
-        QApplication::processEvents();
+        ac();
+        goster();
     }
 };
 
-std::unique_ptr<Pencere>& tutucu() {
-    static std::unique_ptr<Pencere> p;
-    return p;
-}
-
 Pencere& pencere() {
-    if (!tutucu())
-        tutucu() = std::make_unique<Pencere>();
-    return *tutucu();
+    return benchPenceresi<Pencere>();
 }
 
 // One refresh as tmrSiparisOnay runs it, locked orders included, rows painted.
@@ -132,12 +106,5 @@ BENCHMARK(ap_BekleyenSiparis)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tutucu().reset(); // the window goes before the application
-    return 0;
+    return benchPencereAna<Pencere>(argc, argv, true);
 }

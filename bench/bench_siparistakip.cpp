@@ -62,34 +62,23 @@ struct Pencere : BenchPencere<TfrmSiparisSayfasi> {
     Pencere() : BenchPencere(dosya(), QStringLiteral("tabSiparis")) {
         user.CariKodu = QString::fromLatin1(kCari);
         flags.girisYapildi = true;
-        auto* engine = static_cast<orderdb::EmbeddedEngine*>(dm.dbSirket.engine());
-        sqlite3_stmt* st = nullptr;
-        int var = 0;
-        const QByteArray say =
-            QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay d JOIN tb_siparis s ON s.siparis_no = d.siparis_no "
-                           "WHERE s.cari_kodu = '%1' AND s.onaylanmis = 'H'")
-                .arg(QLatin1String(kCari))
-                .toUtf8();
-        if (sqlite3_prepare_v2(engine->handle(), say.constData(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            var = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
+        const int var =
+            dm.dbSirket
+                .execute(QStringLiteral("SELECT COUNT(*) FROM tb_siparisdetay d JOIN tb_siparis s ON "
+                                        "s.siparis_no = d.siparis_no WHERE s.cari_kodu = '%1' AND "
+                                        "s.onaylanmis = 'H'")
+                             .arg(QLatin1String(kCari)))
+                .at(0, 0)
+                .toInt();
         if (var != kSiparis * kSatir)
-            siparisleriYaz(engine->handle());
+            siparisleriYaz(static_cast<orderdb::EmbeddedEngine*>(dm.dbSirket.engine())->handle());
         ac();
         goster();
     }
 };
 
-std::unique_ptr<Pencere>& tutucu() {
-    static std::unique_ptr<Pencere> p;
-    return p;
-}
-
 Pencere& pencere() {
-    if (!tutucu())
-        tutucu() = std::make_unique<Pencere>();
-    return *tutucu();
+    return benchPenceresi<Pencere>();
 }
 
 void sayac(benchmark::State& state, const Pencere& p) {
@@ -143,12 +132,5 @@ BENCHMARK(siparis_satirlari)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 BENCHMARK(prosedurler)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    pencere();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    tutucu().reset(); // the window goes before the application
-    return 0;
+    return benchPencereAna<Pencere>(argc, argv);
 }

@@ -2,13 +2,12 @@
 // embedded engine, beside the same statement in SQLite's words and beside a
 // hand-written loop over the raw SQLite API.
 #include "app/core/db/query.h"
+#include "bench/benchdosyasi.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/sqlitevalues.h"
 #include "orderdb/engine/tsqltranslator.h"
-#include "orderdb/orderdatabase.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -35,8 +34,8 @@ const QString kConcatenation = QStringLiteral(
 db::Database& database() {
     static db::Database d(QStringLiteral("bench"));
     if (!d.isOpen()) {
-        const QString path = QDir::temp().filePath(QStringLiteral("ps-bench-translation.db"));
-        orderdb::OrderDatabase::prepare(path, orderdb::DemoScale::demo());
+        const QString path = benchdosyasi::hazirla("PS_BENCH_TRANSLATION", QStringLiteral("ps-bench-translation.db"),
+                                                   orderdb::DemoScale::demo());
         d.setEngine(std::make_unique<orderdb::EmbeddedEngine>(path));
         d.open();
     }
@@ -48,11 +47,12 @@ db::ParamList params() {
             {QStringLiteral("KOD"), db::ParamType::String, db::ParamDir::Input, QStringLiteral("B%")}};
 }
 
-void BM_TSqlThroughTranslation(benchmark::State& state) {
+// A T-SQL statement through the translation (cached after the first run).
+void BM_TSql(benchmark::State& state, const QString& sql) {
     auto& d = database();
     const auto p = params();
     for (auto _ : state) {
-        db::ResultSet r = d.execute(kTSql, p);
+        db::ResultSet r = d.execute(sql, p);
         benchmark::DoNotOptimize(r);
     }
 }
@@ -84,24 +84,6 @@ void BM_RawSqliteApi(benchmark::State& state) {
     sqlite3_finalize(stmt);
 }
 
-void BM_Arithmetic(benchmark::State& state) {
-    auto& d = database();
-    const auto p = params();
-    for (auto _ : state) {
-        db::ResultSet r = d.execute(kArithmetic, p);
-        benchmark::DoNotOptimize(r);
-    }
-}
-
-void BM_Concatenation(benchmark::State& state) {
-    auto& d = database();
-    const auto p = params();
-    for (auto _ : state) {
-        db::ResultSet r = d.execute(kConcatenation, p);
-        benchmark::DoNotOptimize(r);
-    }
-}
-
 // The translation alone, without its cache.
 void BM_TranslateOnly(benchmark::State& state) {
     for (auto _ : state) {
@@ -130,19 +112,19 @@ void BM_TranslateLongText(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Arithmetic)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Concatenation)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSql, arithmetic, kArithmetic)->Name("BM_Arithmetic")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSql, concatenation, kConcatenation)->Name("BM_Concatenation")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslateOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TranslateLongText)->Arg(24)->Arg(48)->Arg(96)->Arg(192)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TSqlThroughTranslation)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSql, tsql, kTSql)->Name("BM_TSqlThroughTranslation")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SameStatementInSqliteWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawSqliteApi)->Unit(benchmark::kMicrosecond);
 // Fixed iteration counts, for instruction counting under callgrind
 // (scripts/bench-translation-callgrind.sh), which does not depend on machine load.
-BENCHMARK(BM_TSqlThroughTranslation)->Name("fixed/tsql")->Iterations(1000);
+BENCHMARK_CAPTURE(BM_TSql, tsql, kTSql)->Name("fixed/tsql")->Iterations(1000);
 BENCHMARK(BM_SameStatementInSqliteWords)->Name("fixed/sqlite")->Iterations(1000);
-BENCHMARK(BM_Arithmetic)->Name("fixed/arithmetic")->Iterations(1000);
-BENCHMARK(BM_Concatenation)->Name("fixed/concatenation")->Iterations(1000);
+BENCHMARK_CAPTURE(BM_TSql, arithmetic, kArithmetic)->Name("fixed/arithmetic")->Iterations(1000);
+BENCHMARK_CAPTURE(BM_TSql, concatenation, kConcatenation)->Name("fixed/concatenation")->Iterations(1000);
 BENCHMARK(BM_TranslateOnly)->Name("fixed/translate")->Iterations(1000);
 
 int main(int argc, char** argv) {

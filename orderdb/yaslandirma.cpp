@@ -94,11 +94,6 @@ qint64 toKurus(double amount) {
     return std::llround(amount * 100.0);
 }
 
-QString textOf(sqlite3_value* v) {
-    const void* p = sqlite3_value_text16(v);
-    return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_value_bytes16(v) / 2) : QString();
-}
-
 void finalizeStmt(void* p) {
     sqlite3_finalize(static_cast<sqlite3_stmt*>(p));
 }
@@ -108,7 +103,7 @@ void finalizeStmt(void* p) {
 void yaslandirmaToplamiFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return sqlite3_result_double(ctx, 0);
-    const QString kod = textOf(argv[0]);
+    const QString kod = valueText(argv[0]);
     const qint64 bakiye = toKurus(sqlite3_value_double(argv[1]));
     const int vadeGun = sqlite3_value_int(argv[2]);
     const int ufukGun = sqlite3_value_int(argv[3]);
@@ -127,14 +122,14 @@ void yaslandirmaToplamiFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
         if (sqlite3_prepare_v2(db, kSql, -1, &stmt, nullptr) != SQLITE_OK)
             return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
     }
-    sqlite3_bind_text16(stmt, 1, kod.utf16(), int(kod.size() * 2), SQLITE_TRANSIENT);
+    bindText(stmt, 1, kod);
     QList<VadeliBorc> borclar;
     const QDate bugun = QDate::currentDate();
     const QDate ufuk = bugun.addDays(-qint64(ufukGun));
     qint64 toplam = 0;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const QDate vade = textToDateTime(textOf(sqlite3_column_value(stmt, 0))).date();
+        const QDate vade = textToDateTime(columnText(stmt, 0)).date();
         const qint64 borc = toKurus(sqlite3_column_double(stmt, 1));
         borclar.append({vade, borc});
         toplam += borc;

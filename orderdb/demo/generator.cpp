@@ -1,10 +1,6 @@
 #include "orderdb/demo/generator.h"
 
-#include "app/core/db/dberror.h"
-#include "orderdb/engine/sqlitevalues.h"
-
 #include <map>
-#include <sqlite3.h>
 
 namespace orderdb {
 
@@ -20,29 +16,21 @@ double DemoRandom::money(double lo, double hi) {
     return qRound64(v * 100) / 100.0;
 }
 
-RowWriter::RowWriter(sqlite3* db, const char* table, const char* columns) : m_db(db) {
+namespace {
+
+QByteArray insertStatement(const char* table, const char* columns) {
     const QByteArray cols(columns);
     const int count = int(cols.count(',')) + 1;
     QByteArray marks = "?";
     for (int i = 1; i < count; ++i)
         marks += ",?";
-    const QByteArray sql = "INSERT INTO " + QByteArray(table) + " (" + cols + ") VALUES (" + marks + ")";
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &m_stmt, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    return "INSERT INTO " + QByteArray(table) + " (" + cols + ") VALUES (" + marks + ")";
 }
 
-RowWriter::~RowWriter() { sqlite3_finalize(m_stmt); }
+} // namespace
 
-void RowWriter::row(std::initializer_list<QVariant> values) {
-    int i = 1;
-    for (const QVariant& v : values)
-        bindValue(m_stmt, i++, v);
-    const int rc = sqlite3_step(m_stmt);
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
-    if (rc != SQLITE_DONE)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_db)));
-}
+RowWriter::RowWriter(sqlite3* db, const char* table, const char* columns)
+    : m_insert(db, insertStatement(table, columns)) {}
 
 void seedVersion1(SeedContext& ctx);
 void seedVersion2(SeedContext& ctx);

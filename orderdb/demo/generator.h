@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orderdb/demo/demoscale.h"
+#include "orderdb/demo/sqlexec.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <QtGlobal>
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace orderdb {
 
@@ -32,14 +32,10 @@ private:
 class RowWriter {
 public:
     RowWriter(sqlite3* db, const char* table, const char* columns);
-    ~RowWriter();
-    RowWriter(const RowWriter&) = delete;
-    RowWriter& operator=(const RowWriter&) = delete;
-    void row(std::initializer_list<QVariant> values);
+    void row(std::initializer_list<QVariant> values) { m_insert.run(values); }
 
 private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
+    SqlStatement m_insert;
 };
 
 struct SeedContext {

@@ -1,10 +1,7 @@
 #include "app/core/common/surum.h"
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
-#include "orderdb/engine/sqlitevalues.h"
 
 #include <QByteArray>
-#include <sqlite3.h>
 #include <utility>
 #include <vector>
 
@@ -101,16 +98,10 @@ void seedVersion2(SeedContext& ctx) {
     for (std::size_t i = 0; i < values.size(); ++i)
         sql += (i ? "," : "") + QByteArray(values[i].first) + "=?";
     sql += " WHERE ID=1";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(ctx.db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(ctx.db)));
-    int i = 1;
+    QVariantList degerler;
     for (const auto& v : values)
-        bindValue(stmt, i++, v.second);
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(ctx.db)));
+        degerler << v.second;
+    SqlStatement(ctx.db, sql).runList(degerler);
 }
 
 } // namespace orderdb

@@ -1,27 +1,10 @@
 #include "app/core/common/sifre.h"
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
 #include "orderdb/demo/sqlexec.h"
 
 #include <QDateTime>
-#include <sqlite3.h>
 
 namespace orderdb {
-
-namespace {
-
-QStringList customerCodes(sqlite3* db) {
-    QStringList codes;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT CARI_KOD FROM tb_carisabit ORDER BY CARI_KOD", -1, &stmt, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        codes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    return codes;
-}
-
-} // namespace
 
 // The current customer's cases (documented in the README): linked accounts
 // B1001 and B0901 share the link code OZANADOLU, B1002 carries a link code of
@@ -57,7 +40,7 @@ void seedVersion40(SeedContext& ctx) {
     const QDate today = QDate::currentDate();
     RowWriter w(ctx.db, "TBLCAHAR", "CARI_KOD,TARIH,VADE_TARIHI,BELGE_NO,HAREKET_TURU,ACIKLAMA,BORC,ALACAK");
     int belge = 0;
-    for (const QString& code : customerCodes(ctx.db)) {
+    for (const QString& code : sqlColumn(ctx.db, "SELECT CARI_KOD FROM tb_carisabit ORDER BY CARI_KOD")) {
         const int invoices = rnd.between(4, 14);
         for (int i = 0; i < invoices; ++i) {
             const QDate date = today.addDays(-rnd.between(1, 900));

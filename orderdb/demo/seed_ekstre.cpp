@@ -1,11 +1,10 @@
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
 #include "orderdb/demo/sqlexec.h"
+#include "orderdb/kurus.h"
 
 #include <QDateTime>
 #include <QUrl>
 #include <cmath>
-#include <sqlite3.h>
 #include <vector>
 
 namespace orderdb {
@@ -19,24 +18,14 @@ struct Urun {
 
 std::vector<Urun> urunler(sqlite3* db) {
     std::vector<Urun> out;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(
-            db,
-            "SELECT STOK_KODU, SATIS_FIAT1 FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY rowid LIMIT 400",
-            -1, &stmt, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        out.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
-                       std::llround(sqlite3_column_double(stmt, 1) * 100.0)});
-    sqlite3_finalize(stmt);
+    SqlStatement st(
+        db, "SELECT STOK_KODU, SATIS_FIAT1 FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY rowid LIMIT 400");
+    while (st.step())
+        out.push_back({st.text(0), std::llround(st.number(1) * 100.0)});
     return out;
 }
 
-// a × b / c rounded half away from zero, on integers.
-qint64 oranla(qint64 a, qint64 b, qint64 c) {
-    const qint64 p = a * b;
-    return p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c);
-}
+using kurus::carpBolYuvarla;
 
 double tl(qint64 kurus) {
     return double(kurus) / 100.0;
@@ -84,7 +73,7 @@ public:
             static const int isk2[] = {0, 0, 0, 3, 5};
             const int d1 = m_rnd.pick(isk1);
             const int d2 = m_rnd.pick(isk2);
-            const qint64 nf = oranla(u.fiyat, (100 - d1) * (100 - d2), 10000);
+            const qint64 nf = carpBolYuvarla(u.fiyat, (100 - d1) * (100 - d2), 10000);
             brut += miktar * u.fiyat;
             net += miktar * nf;
             m_har.row({0,
@@ -110,7 +99,7 @@ public:
                        QDateTime(vade, QTime(0, 0)),
                        plasiyer});
         }
-        const qint64 kdv = oranla(net, 20, 100);
+        const qint64 kdv = carpBolYuvarla(net, 20, 100);
         const qint64 toplam = net + kdv;
         m_fat.row({0,
                    iade ? QStringLiteral("2") : QStringLiteral("1"),
@@ -175,13 +164,8 @@ private:
 };
 
 qint64 tamsayi(sqlite3* db, const QString& sql) {
-    sqlite3_stmt* stmt = nullptr;
-    const QByteArray q = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, q.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    const qint64 v = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-    sqlite3_finalize(stmt);
-    return v;
+    SqlStatement st(db, sql.toUtf8());
+    return st.step() ? st.integer(0) : 0;
 }
 
 } // namespace

@@ -1,14 +1,11 @@
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
 #include "orderdb/demo/katalogresmi.h"
 #include "orderdb/demo/katalogverisi.h"
 #include "orderdb/demo/sqlexec.h"
-#include "orderdb/engine/sqlitevalues.h"
 #include "orderdb/functions.h"
 
 #include <QDateTime>
 #include <QHash>
-#include <sqlite3.h>
 
 #include <map>
 #include <optional>
@@ -16,39 +13,6 @@
 namespace orderdb {
 
 namespace {
-
-// One prepared statement run many times with positional values.
-class Komut {
-public:
-    Komut(sqlite3* db, const char* sql) : m_db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    }
-    ~Komut() { sqlite3_finalize(m_stmt); }
-    Komut(const Komut&) = delete;
-    Komut& operator=(const Komut&) = delete;
-
-    void calistir(std::initializer_list<QVariant> values) {
-        int i = 1;
-        for (const QVariant& v : values)
-            bindValue(m_stmt, i++, v);
-        const int rc = sqlite3_step(m_stmt);
-        sqlite3_reset(m_stmt);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_db)));
-    }
-    bool satir() {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_db)));
-        return rc == SQLITE_ROW;
-    }
-    sqlite3_stmt* handle() const { return m_stmt; }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
-};
 
 QString metin(const char* s) { return QString::fromUtf8(s); }
 
@@ -96,9 +60,9 @@ void referanslar(sqlite3* db) {
         w.row({2, QStringLiteral("USD"), QStringLiteral("DOLAR"), katalog::kDolarKuru, t});
         w.row({3, QStringLiteral("GBP"), QStringLiteral("STERLİN"), 41.70, t});
     }
-    Komut marka(db, "INSERT OR IGNORE INTO TB_MARKA (MARKA) VALUES (?)");
+    SqlStatement marka(db, "INSERT OR IGNORE INTO TB_MARKA (MARKA) VALUES (?)");
     for (const auto& m : katalog::markalar())
-        marka.calistir({metin(m.ad)});
+        marka.run({metin(m.ad)});
 }
 
 // Customer discounts: by condition code, and customer, brand and category
@@ -128,10 +92,9 @@ struct Urunler {
 
 void urunler(SeedContext& ctx, Urunler& out) {
     {
-        Komut oku(ctx.db, "SELECT rowid, STOK_KODU FROM TBLSTSABIT ORDER BY rowid");
-        while (oku.satir())
-            out.satirlar.emplace_back(sqlite3_column_int64(oku.handle(), 0),
-                                      QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(oku.handle(), 1))));
+        SqlStatement oku(ctx.db, "SELECT rowid, STOK_KODU FROM TBLSTSABIT ORDER BY rowid");
+        while (oku.step())
+            out.satirlar.emplace_back(oku.integer(0), oku.text(1));
     }
     // The stock master's fields, fitments and balances are gathered first
     // and written by one statement each (the tables have triggers, and one
@@ -159,9 +122,9 @@ void urunler(SeedContext& ctx, Urunler& out) {
 
     int sonGrup = 0;
     {
-        Komut enBuyuk(ctx.db, "SELECT IFNULL(MAX(TAMAMLAYICI_ID), 0) FROM TB_TAMAMLAYICI_URUN");
-        if (enBuyuk.satir())
-            sonGrup = sqlite3_column_int(enBuyuk.handle(), 0);
+        SqlStatement enBuyuk(ctx.db, "SELECT IFNULL(MAX(TAMAMLAYICI_ID), 0) FROM TB_TAMAMLAYICI_URUN");
+        if (enBuyuk.step())
+            sonGrup = int(enBuyuk.integer(0));
     }
     // Complementary groups: the parts of one main category for one vehicle
     // make, up to six families each (about one family in seven takes part);

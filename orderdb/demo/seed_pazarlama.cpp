@@ -61,83 +61,61 @@ void zemin(QPainter& p, const QRect& r, const Poster& k, int sekil) {
     }
 }
 
+// Where a poster's three texts stand: the family (bold), the brand (bold,
+// yellow) and the slogan.
+struct Yazi {
+    QRect alan;
+    int boy; // pixel size
+    int hiza;
+};
+struct Yerlesim {
+    QSize boyut;
+    Yazi aile, marka, slogan;
+};
+
+QByteArray posterResmi(const Poster& k, int sekil, const Yerlesim& y) {
+    QImage img(y.boyut, QImage::Format_RGB32);
+    QPainter p(&img);
+    zemin(p, img.rect(), k, sekil);
+    if (yaziVar()) {
+        QFont f(QStringLiteral("Sans"));
+        const auto yaz = [&](const Yazi& yazi, const QColor& renk, const char* metin) {
+            f.setPixelSize(yazi.boy);
+            p.setFont(f);
+            p.setPen(renk);
+            p.drawText(yazi.alan, yazi.hiza, QString::fromUtf8(metin));
+        };
+        f.setBold(true);
+        yaz(y.aile, Qt::white, k.aile);
+        yaz(y.marka, QColor(255, 230, 120), k.marka);
+        f.setBold(false);
+        yaz(y.slogan, Qt::white, k.slogan);
+    }
+    p.end();
+    return png(img);
+}
+
+constexpr int kSatir = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int kParagraf = Qt::AlignLeft | Qt::TextWordWrap;
+
 // A banner poster of 345 x 152: the product family, the brand and a slogan.
-QByteArray bannerResmi(const Poster& k, int sekil) {
-    QImage img(345, 152, QImage::Format_RGB32);
-    QPainter p(&img);
-    zemin(p, img.rect(), k, sekil);
-    if (yaziVar()) {
-        p.setPen(Qt::white);
-        QFont f(QStringLiteral("Sans"));
-        f.setBold(true);
-        f.setPixelSize(26);
-        p.setFont(f);
-        p.drawText(QRect(14, 12, 250, 34), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.aile));
-        f.setPixelSize(20);
-        p.setFont(f);
-        p.setPen(QColor(255, 230, 120));
-        p.drawText(QRect(14, 50, 250, 28), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.marka));
-        f.setBold(false);
-        f.setPixelSize(14);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(14, 84, 240, 56), Qt::AlignLeft | Qt::TextWordWrap, QString::fromUtf8(k.slogan));
-    }
-    p.end();
-    return png(img);
-}
-
+const Yerlesim kBanner{QSize(345, 152),
+                       {QRect(14, 12, 250, 34), 26, kSatir},
+                       {QRect(14, 50, 250, 28), 20, kSatir},
+                       {QRect(14, 84, 240, 56), 14, kParagraf}};
 // A footer strip of 900 x 54: family, brand and slogan on one line.
-QByteArray footerResmi(const Poster& k, int sekil) {
-    QImage img(900, 54, QImage::Format_RGB32);
-    QPainter p(&img);
-    zemin(p, img.rect(), k, sekil);
-    if (yaziVar()) {
-        QFont f(QStringLiteral("Sans"));
-        f.setBold(true);
-        f.setPixelSize(22);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(16, 0, 300, 54), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.aile));
-        p.setPen(QColor(255, 230, 120));
-        p.drawText(QRect(320, 0, 215, 54), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.marka));
-        f.setBold(false);
-        f.setPixelSize(15);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(545, 0, 290, 54), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.slogan));
-    }
-    p.end();
-    return png(img);
-}
-
+const Yerlesim kFooter{QSize(900, 54),
+                       {QRect(16, 0, 300, 54), 22, kSatir},
+                       {QRect(320, 0, 215, 54), 22, kSatir},
+                       {QRect(545, 0, 290, 54), 15, kSatir}};
 // The start-up advertisement: a 480 x 300 picture.
-QByteArray reklamResmi() {
-    const Poster k{"BAHAR KAMPANYASI", "BOSCH • MANN • SACHS", "Seçili fren, filtre ve debriyaj ürünlerinde "
-                   "nisan sonuna kadar ek %5 iskonto.", "", "", 0xFF0B3D91, 0xFF1C7ED6};
-    QImage img(480, 300, QImage::Format_RGB32);
-    QPainter p(&img);
-    zemin(p, img.rect(), k, 0);
-    if (yaziVar()) {
-        QFont f(QStringLiteral("Sans"));
-        f.setBold(true);
-        f.setPixelSize(34);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(24, 30, 440, 50), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.aile));
-        f.setPixelSize(22);
-        p.setFont(f);
-        p.setPen(QColor(255, 230, 120));
-        p.drawText(QRect(24, 96, 330, 34), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(k.marka));
-        f.setBold(false);
-        f.setPixelSize(17);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(24, 150, 300, 120), Qt::AlignLeft | Qt::TextWordWrap, QString::fromUtf8(k.slogan));
-    }
-    p.end();
-    return png(img);
-}
+const Yerlesim kReklam{QSize(480, 300),
+                       {QRect(24, 30, 440, 50), 34, kSatir},
+                       {QRect(24, 96, 330, 34), 22, kSatir},
+                       {QRect(24, 150, 300, 120), 17, kParagraf}};
+const Poster kBaharKampanyasi{"BAHAR KAMPANYASI", "BOSCH • MANN • SACHS",
+                              "Seçili fren, filtre ve debriyaj ürünlerinde nisan sonuna kadar ek %5 iskonto.", "", "",
+                              0xFF0B3D91, 0xFF1C7ED6};
 
 QString zaman(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
 
@@ -180,7 +158,7 @@ void seedVersion80(SeedContext& ctx) {
         RowWriter w(ctx.db, "TB_BANNER", "KONUM,ACIKLAMA,RESIM,ARAMATEXT,MARKA,LINK,ISLINK,BASLAMA_ZAMANI,BITIS_ZAMANI");
         const auto yaz = [&](const char* konum, const Poster& k, int sekil, const QString& bitis) {
             const bool web = *k.link != 0;
-            w.row({QString::fromLatin1(konum), QString::fromUtf8(k.aile), bannerResmi(k, sekil),
+            w.row({QString::fromLatin1(konum), QString::fromUtf8(k.aile), posterResmi(k, sekil, kBanner),
                    QString::fromUtf8(k.arama), web ? QString() : QString::fromUtf8(k.marka), QString::fromUtf8(k.link),
                    web ? QStringLiteral("W") : QStringLiteral("A"), bas, bitis});
         };
@@ -198,7 +176,7 @@ void seedVersion80(SeedContext& ctx) {
         int i = 0;
         for (const Poster& k : kAlt) {
             const bool web = *k.link != 0;
-            w.row({QString::fromUtf8(k.aile), footerResmi(k, i++), QString::fromUtf8(k.arama),
+            w.row({QString::fromUtf8(k.aile), posterResmi(k, i++, kFooter), QString::fromUtf8(k.arama),
                    web ? QString() : QString::fromUtf8(k.marka), QString::fromUtf8(k.link),
                    web ? QStringLiteral("W") : QStringLiteral("A"), bas, son});
         }
@@ -207,7 +185,7 @@ void seedVersion80(SeedContext& ctx) {
         RowWriter w(ctx.db, "TB_REKLAM", "TIP,YERI,ACIKLAMA,RESIM,KITLE,PLASIYER_KODU,CARI_KOD,TEKRAR_GUN,"
                                          "BASLAMA_ZAMANI,BITIS_ZAMANI");
         const QString bos;
-        w.row({QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("Bahar kampanyası"), reklamResmi(),
+        w.row({QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("Bahar kampanyası"), posterResmi(kBaharKampanyasi, 0, kReklam),
                QStringLiteral("T"), bos, bos, 0, bas, son});
         w.row({QStringLiteral("M"), QStringLiteral("P"),
                QStringLiteral("Değerli bayimiz, 1 Mayıs resmi tatili nedeniyle o gün verilen siparişler ertesi iş günü "

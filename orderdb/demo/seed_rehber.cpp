@@ -1,42 +1,13 @@
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
 #include "orderdb/demo/sqlexec.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <array>
-#include <sqlite3.h>
 
 namespace orderdb {
 
 namespace {
-
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : m_db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    bool step() {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_db)));
-        return rc == SQLITE_ROW;
-    }
-    QString text(int c) const {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c)), sqlite3_column_bytes(m_stmt, c));
-    }
-    double number(int c) const { return sqlite3_column_double(m_stmt, c); }
-    sqlite3_stmt* handle() const { return m_stmt; }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
-};
 
 const char* const kMakes[] = {"FİAT", "RENAULT", "FORD", "VW", "TOYOTA", "HYUNDAİ", "OPEL", "PEUGEOT", "DACİA", "MERCEDES"};
 
@@ -46,15 +17,16 @@ const char* const kMakes[] = {"FİAT", "RENAULT", "FORD", "VW", "TOYOTA", "HYUND
 // never sits in memory at once.
 void stockCodes(SeedContext& ctx) {
     QHash<QString, int> groups;
-    Statement write(ctx.db, "UPDATE TBLSTSABIT SET MARKA=?, KOD_1=?, KOD_2=?, MUADIL_GRUP=? WHERE STOK_KODU=?");
+    SqlStatement write(ctx.db,
+                       "UPDATE TBLSTSABIT SET MARKA=?, KOD_1=?, KOD_2=?, MUADIL_GRUP=? WHERE STOK_KODU=?");
     QString last;
     for (;;) {
         std::vector<std::array<QString, 5>> rows;
         {
-            Statement read(ctx.db, "SELECT STOK_KODU, STOK_ADI, SATIS_FIAT1 FROM TBLSTSABIT WHERE STOK_KODU > ? "
-                                   "ORDER BY STOK_KODU LIMIT 20000");
-            const QByteArray from = last.toUtf8();
-            sqlite3_bind_text(read.handle(), 1, from.constData(), int(from.size()), SQLITE_TRANSIENT);
+            SqlStatement read(ctx.db,
+                              "SELECT STOK_KODU, STOK_ADI, SATIS_FIAT1 FROM TBLSTSABIT WHERE STOK_KODU > ? "
+                              "ORDER BY STOK_KODU LIMIT 20000");
+            read.bind(1, last);
             while (read.step()) {
                 const QString name = read.text(1);
                 const qsizetype cut = name.lastIndexOf(u' ');
@@ -75,14 +47,8 @@ void stockCodes(SeedContext& ctx) {
         if (rows.empty())
             break;
         last = rows.back()[4];
-        for (const auto& r : rows) {
-            for (int i = 0; i < 5; ++i) {
-                const QByteArray utf8 = r[size_t(i)].toUtf8();
-                sqlite3_bind_text(write.handle(), i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-            }
-            write.step();
-            sqlite3_reset(write.handle());
-        }
+        for (const auto& r : rows)
+            write.runList(r);
     }
     execSql(ctx.db, "INSERT INTO TB_MARKA (MARKA) SELECT DISTINCT MARKA FROM TBLSTSABIT WHERE IFNULL(MARKA,'') <> ''");
 }
@@ -107,12 +73,8 @@ void seedVersion20(SeedContext& ctx) {
             w.row({++id, QString::fromUtf8(g)});
     }
     DemoRandom rnd(20);
-    QStringList products;
-    {
-        Statement read(ctx.db, "SELECT STOK_KODU FROM TBLSTSABIT ORDER BY STOK_KODU LIMIT 400");
-        while (read.step())
-            products.append(read.text(0));
-    }
+    const QStringList products =
+        sqlColumn(ctx.db, "SELECT STOK_KODU FROM TBLSTSABIT ORDER BY STOK_KODU LIMIT 400");
     const QDateTime base(QDate(2024, 3, 1), QTime(9, 30));
     {
         // Customer B1001 and B1002 work on their own baskets; rep P01 fills

@@ -1,39 +1,9 @@
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
 
 #include <QDateTime>
 #include <QStringList>
-#include <sqlite3.h>
 
 namespace orderdb {
-
-namespace {
-
-QStringList codes(sqlite3* db, const char* sql) {
-    QStringList out;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    while (sqlite3_step(st) == SQLITE_ROW)
-        out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                                 sqlite3_column_bytes(st, 0));
-    sqlite3_finalize(st);
-    return out;
-}
-
-void updateProduct(sqlite3* db, const char* sql, const QString& code) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    const QByteArray utf8 = code.toUtf8();
-    sqlite3_bind_text(st, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(st);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
-} // namespace
 
 // The large basket: dealer B1001's basket grows to 300 products (fewer when
 // the catalogue is smaller), about two in three written by the dealer
@@ -41,8 +11,8 @@ void updateProduct(sqlite3* db, const char* sql, const QString& code) {
 // some with a pocket discount, a note or a special price. Two of its products
 // show the awkward cases: one without a price, one with a warning text.
 void seedVersion45(SeedContext& ctx) {
-    const QStringList held = codes(ctx.db, "SELECT stok_kodu FROM TB_SEPET WHERE cari_kodu = 'B1001'");
-    const QStringList catalogue = codes(
+    const QStringList held = sqlColumn(ctx.db, "SELECT stok_kodu FROM TB_SEPET WHERE cari_kodu = 'B1001'");
+    const QStringList catalogue = sqlColumn(
         ctx.db, "SELECT STOK_KODU FROM TBLSTSABIT WHERE MUSTERIYE_KAPALI = 0 ORDER BY STOK_KODU LIMIT 2000");
     const int wanted = 300 - int(held.size());
     DemoRandom rnd(45);
@@ -71,12 +41,12 @@ void seedVersion45(SeedContext& ctx) {
         }
     }
     if (added.size() >= 2) {
-        updateProduct(ctx.db, "UPDATE TBLSTSABIT SET SATIS_FIAT1 = 0 WHERE STOK_KODU = ?",
-                      added.at(added.size() / 3));
-        updateProduct(
+        execSql(ctx.db, "UPDATE TBLSTSABIT SET SATIS_FIAT1 = 0 WHERE STOK_KODU = ?",
+                {added.at(added.size() / 3)});
+        execSql(
             ctx.db,
             "UPDATE TBLSTSABIT SET UYARI = 'Bu ürün çift olarak sipariş edilmelidir.' WHERE STOK_KODU = ?",
-            added.at(added.size() / 2));
+            {added.at(added.size() / 2)});
     }
 }
 

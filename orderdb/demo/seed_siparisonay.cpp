@@ -1,5 +1,6 @@
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
+#include "orderdb/demo/sqlexec.h"
+#include "orderdb/kurus.h"
 
 #include <QDateTime>
 #include <QPasswordDigestor>
@@ -17,24 +18,15 @@ struct Urun {
 
 QList<Urun> urunler(sqlite3* db) {
     QList<Urun> list;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(
-            db,
-            "SELECT STOK_KODU, SATIS_FIAT1 FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY STOK_KODU "
-            "LIMIT 200",
-            -1, &st, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    while (sqlite3_step(st) == SQLITE_ROW)
-        list.append({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                     qRound64(sqlite3_column_double(st, 1) * 100)});
-    sqlite3_finalize(st);
+    SqlStatement st(db,
+                    "SELECT STOK_KODU, SATIS_FIAT1 FROM TBLSTSABIT WHERE SATIS_FIAT1 > 0 ORDER BY STOK_KODU "
+                    "LIMIT 200");
+    while (st.step())
+        list.append({st.text(0), qRound64(st.number(1) * 100)});
     return list;
 }
 
-// Half away from zero, on whole kuruş.
-qint64 yuvarla(qint64 pay, qint64 payda) {
-    return pay >= 0 ? (2 * pay + payda) / (2 * payda) : -((-2 * pay + payda) / (2 * payda));
-}
+using kurus::carpBolYuvarla;
 
 // The stored lock-password form the approval queue writes: "$K1$" salt "$"
 // PBKDF2-HMAC-SHA256 digest (20000 rounds, 32 bytes), both in Base64. The
@@ -115,10 +107,10 @@ void seedVersion60(SeedContext& ctx) {
         qint64 brut = 0, net = 0, kdvli = 0;
         for (int k = 0; k < s.kalem; ++k) {
             Satir r{&mallar[rnd.below(int(mallar.size()))], rnd.between(1, 10), rnd.below(3) * 5, 0, 0, 0, 0};
-            r.net = yuvarla(r.urun->fiyatKurus * (100 - r.isk), 100);
+            r.net = carpBolYuvarla(r.urun->fiyatKurus, 100 - r.isk, 100);
             r.brutTutar = r.urun->fiyatKurus * r.miktar;
             r.netTutar = r.net * r.miktar;
-            r.kdvliTutar = yuvarla(r.netTutar * 120, 100);
+            r.kdvliTutar = carpBolYuvarla(r.netTutar, 120, 100);
             brut += r.brutTutar;
             net += r.netTutar;
             kdvli += r.kdvliTutar;
@@ -163,7 +155,7 @@ void seedVersion60(SeedContext& ctx) {
         int sira = 0;
         for (const Satir& r : satirlar)
             kalem.row({no, ++sira, cari, r.urun->kod, r.miktar, r.urun->fiyatKurus / 100.0, r.net / 100.0,
-                       20.0, double(r.isk), yuvarla(r.net * 120, 100) / 100.0, r.brutTutar / 100.0,
+                       20.0, double(r.isk), carpBolYuvarla(r.net, 120, 100) / 100.0, r.brutTutar / 100.0,
                        r.netTutar / 100.0, r.kdvliTutar / 100.0, (r.brutTutar - r.netTutar) / 100.0, 20,
                        gonderen, zaman});
     }

@@ -1,7 +1,6 @@
 #include "orderdb/demo/generator.h"
 #include "orderdb/demo/sqlexec.h"
-
-#include "app/core/db/dberror.h"
+#include "orderdb/kurus.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -17,24 +16,18 @@ namespace {
 
 // Rows of a read-only statement, each column as text (NULL as empty).
 std::vector<QStringList> satirlar(sqlite3* db, const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    SqlStatement st(db, sql);
     std::vector<QStringList> out;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (st.step()) {
         QStringList r;
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        for (int c = 0; c < sqlite3_column_count(st.handle()); ++c)
+            r << st.text(c);
         out.push_back(r);
     }
-    sqlite3_finalize(st);
     return out;
 }
 
-// a × b / d rounded half away from zero, on non-negative integers.
-qint64 yuvarla(qint64 a, qint64 b, qint64 d) {
-    return (a * b * 2 + d) / (2 * d);
-}
+using kurus::carpBolYuvarla;
 
 struct Satir {
     QString stok;
@@ -76,8 +69,9 @@ public:
         const QString yazan = b.plasiyer.isEmpty() ? b.cari : b.plasiyer;
         for (const Satir& s : satirlar) {
             const qint64 liste = m_fiyat.value(s.stok);
-            const qint64 birim = yuvarla(liste, 100 - iskonto, 100);
-            const qint64 sBrut = liste * s.miktar, sNet = birim * s.miktar, sKdvli = yuvarla(sNet, 120, 100);
+            const qint64 birim = carpBolYuvarla(liste, 100 - iskonto, 100);
+            const qint64 sBrut = liste * s.miktar, sNet = birim * s.miktar,
+                         sKdvli = carpBolYuvarla(sNet, 120, 100);
             brut += sBrut;
             net += sNet;
             kdvli += sKdvli;

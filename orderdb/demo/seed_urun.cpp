@@ -1,12 +1,9 @@
-#include "app/core/db/dberror.h"
 #include "orderdb/demo/generator.h"
 #include "orderdb/demo/sqlexec.h"
 #include "orderdb/demo/urunresmi.h"
-#include "orderdb/engine/sqlitevalues.h"
 
 #include <QDateTime>
 #include <QHash>
-#include <sqlite3.h>
 
 #include <vector>
 
@@ -22,19 +19,11 @@ struct Urun {
 
 std::vector<Urun> hareketliUrunler(sqlite3* db, int adim, int enFazla) {
     std::vector<Urun> out;
-    sqlite3_stmt* st = nullptr;
-    const QByteArray sql = "SELECT STOK_KODU, SATIS_FIAT1, IFNULL(GRUP_KODU, '') FROM TBLSTSABIT WHERE rowid % " +
-                           QByteArray::number(adim) + " = 1 ORDER BY rowid LIMIT " + QByteArray::number(enFazla);
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        Urun u;
-        u.kod = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        u.fiyat = sqlite3_column_double(st, 1);
-        u.sekil = int(qHash(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)))) % 5);
-        out.push_back(u);
-    }
-    sqlite3_finalize(st);
+    SqlStatement st(
+        db, "SELECT STOK_KODU, SATIS_FIAT1, IFNULL(GRUP_KODU, '') FROM TBLSTSABIT WHERE rowid % " +
+                QByteArray::number(adim) + " = 1 ORDER BY rowid LIMIT " + QByteArray::number(enFazla));
+    while (st.step())
+        out.push_back({st.text(0), st.number(1), int(qHash(st.text(2)) % 5)});
     return out;
 }
 
@@ -66,14 +55,9 @@ void seedVersion36(SeedContext& ctx) {
     // A sale carries the customer's own sales representative.
     QHash<QString, QString> temsilciler;
     {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(ctx.db, "SELECT CARI_KOD, IFNULL(PLASIYER_KODU, '') FROM tb_carisabit", -1, &st,
-                               nullptr) != SQLITE_OK)
-            throw db::DbError(QString::fromUtf8(sqlite3_errmsg(ctx.db)));
-        while (sqlite3_step(st) == SQLITE_ROW)
-            temsilciler.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
-                               QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
-        sqlite3_finalize(st);
+        SqlStatement st(ctx.db, "SELECT CARI_KOD, IFNULL(PLASIYER_KODU, '') FROM tb_carisabit");
+        while (st.step())
+            temsilciler.insert(st.text(0), st.text(1));
     }
     DemoRandom rnd(36);
     const QTime saat(10, 30);

@@ -111,4 +111,20 @@ int bindValue(sqlite3_stmt* stmt, int i, const QVariant& v) {
     }
 }
 
+QString valueText(sqlite3_value* value) {
+    const void* p = sqlite3_value_text16(value);
+    return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_value_bytes16(value) / 2)
+             : QString();
+}
+
+QString columnText(sqlite3_stmt* stmt, int column) {
+    const void* p = sqlite3_column_text16(stmt, column);
+    return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(stmt, column) / 2)
+             : QString();
+}
+
+int bindText(sqlite3_stmt* stmt, int index, const QString& text) {
+    return sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+}
+
 } // namespace orderdb

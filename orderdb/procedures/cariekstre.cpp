@@ -4,6 +4,7 @@
 #include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/procedures.h"
 #include "orderdb/engine/sqlitevalues.h"
+#include "orderdb/procedures/yardimci.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -23,14 +24,6 @@ using T = db::ParamType;
 qint64 kurus(const QVariant& v) {
     return std::llround(v.toDouble() * 100.0);
 }
-double tutar(qint64 k) {
-    return double(k) / 100.0;
-}
-
-db::Param param(const char* name, const QVariant& v) {
-    return db::Param{QString::fromLatin1(name), db::paramTypeOf(v), db::ParamDir::Input, v};
-}
-
 QString ekranTuru(const QString& kod) {
     static const QString b = QStringLiteral("B"), c = QStringLiteral("C"), d = QStringLiteral("D"),
                          g = QStringLiteral("G"), j = QStringLiteral("J");
@@ -127,9 +120,8 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
         e.borc += b;
         e.alacak += a;
         bakiye = devirBakiye;
-        e.rows.appendRow({bas, QString(), QStringLiteral("Devir"), QString(), bas, tutar(b), tutar(a),
-                          tutar(bakiye), QString(), QString(), QString(), QString(), QString(),
-                          QStringLiteral("A")});
+        e.rows.appendRow({bas, QString(), QStringLiteral("Devir"), QString(), bas, tl(b), tl(a), tl(bakiye),
+                          QString(), QString(), QString(), QString(), QString(), QStringLiteral("A")});
     }
 
     // The year's movements straight from SQLite: a long statement is read
@@ -149,15 +141,11 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
         throw db::DbError(QString::fromUtf8(sqlite3_errmsg(db)));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> kapat(st, sqlite3_finalize);
     const QByteArray basText = dateTimeToText(bas).toUtf8(), sonText = dateTimeToText(son).toUtf8();
-    sqlite3_bind_text16(st, 1, cari.utf16(), int(cari.size() * 2), SQLITE_TRANSIENT);
+    bindText(st, 1, cari);
     sqlite3_bind_text(st, 2, basText.constData(), int(basText.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, sonText.constData(), int(sonText.size()), SQLITE_TRANSIENT);
 
-    const auto metin = [st](int c) {
-        const void* p = sqlite3_column_text16(st, c);
-        return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_column_bytes16(st, c) / 2)
-                 : QString();
-    };
+    const auto metin = [st](int c) { return columnText(st, c); };
     // Consecutive movements share their dates: each text is read into a date once.
     QByteArray sonTarihMetni[2];
     QVariant sonTarih[2];
@@ -190,9 +178,9 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
         e.rows.appendCell(metin(2));
         e.rows.appendCell(pls);
         e.rows.appendCell(tarih(4, 1));
-        e.rows.appendCell(tutar(b));
-        e.rows.appendCell(tutar(a));
-        e.rows.appendCell(tutar(bakiye));
+        e.rows.appendCell(tl(b));
+        e.rows.appendCell(tl(a));
+        e.rows.appendCell(tl(bakiye));
         e.rows.appendCell(ebelge ? getir : QString());
         e.rows.appendCell(kargo.isEmpty() ? QString() : getir);
         e.rows.appendCell(ebelge ? metin(8) : QString());
@@ -207,8 +195,8 @@ Ekstre ekstre(ProcCall& call, const Donem& d) {
 
 db::ResultSet cariHareket(ProcCall& call) {
     Ekstre e = ekstre(call, yil(0));
-    call.setOutput(QStringLiteral("TBORC"), tutar(e.borc));
-    call.setOutput(QStringLiteral("TALACAK"), tutar(e.alacak));
+    call.setOutput(QStringLiteral("TBORC"), tl(e.borc));
+    call.setOutput(QStringLiteral("TALACAK"), tl(e.alacak));
     return std::move(e.rows);
 }
 
@@ -231,7 +219,7 @@ db::ResultSet oncekiSeneHareket(ProcCall& call) {
 db::ResultSet oncekiSeneToplam(ProcCall& call) {
     const Ekstre e = ekstre(call, yil(1));
     db::ResultSet out({QStringLiteral("BORC"), QStringLiteral("ALACAK")});
-    out.appendRow({tutar(e.borc), tutar(e.alacak)});
+    out.appendRow({tl(e.borc), tl(e.alacak)});
     return out;
 }
 
@@ -260,21 +248,9 @@ db::ResultSet aylikBorc(ProcCall& call) {
     for (const auto& [ay, k] : aylar) {
         const QString sure = ay.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" - ") +
                              ay.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
-        out.appendRow({sure, tutar(k)});
+        out.appendRow({sure, tl(k)});
     }
     return out;
-}
-
-ProcParamDecl girdi(const char* ad) {
-    return {QString::fromLatin1(ad), T::String, false, false, {}};
-}
-ProcParamDecl cikti(const char* ad, T tur) {
-    return {QString::fromLatin1(ad), tur, true, true, tur == T::String ? QVariant(QString()) : QVariant(0.0)};
-}
-
-QString textOf(sqlite3_value* v) {
-    const void* p = sqlite3_value_text16(v);
-    return p ? QString::fromUtf16(static_cast<const char16_t*>(p), sqlite3_value_bytes16(v) / 2) : QString();
 }
 
 } // namespace
@@ -287,10 +263,8 @@ void eBelgeFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
     static const char kSql[] = "SELECT COUNT(*) FROM TB_EBELGE WHERE BELGE_NO = ?1 AND CARI_KOD = ?2";
     if (sqlite3_prepare_v2(db, kSql, -1, &stmt, nullptr) != SQLITE_OK)
         return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-    const QString belge = textOf(argv[0]);
-    const QString cari = textOf(argv[1]);
-    sqlite3_bind_text16(stmt, 1, belge.utf16(), int(belge.size() * 2), SQLITE_TRANSIENT);
-    sqlite3_bind_text16(stmt, 2, cari.utf16(), int(cari.size() * 2), SQLITE_TRANSIENT);
+    bindText(stmt, 1, valueText(argv[0]));
+    bindText(stmt, 2, valueText(argv[1]));
     if (sqlite3_step(stmt) == SQLITE_ROW)
         sqlite3_result_int(ctx, sqlite3_column_int(stmt, 0));
     else
@@ -299,47 +273,18 @@ void eBelgeFn(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void registerCariEkstreProcedures(ProcedureRegistry& registry) {
-    ProcedureDef hareket;
-    hareket.name = QStringLiteral("ap_CariHareket");
-    hareket.params = {girdi("CARIKOD"), cikti("TBORC", T::Float), cikti("TALACAK", T::Float)};
-    hareket.writes = false;
-    hareket.body = cariHareket;
-    registry.add(hareket);
-
-    ProcedureDef dokum;
-    dokum.name = QStringLiteral("ap_CariHareketDokumu");
-    dokum.params = {girdi("CARIKOD"),
-                    cikti("TBORC", T::Float),
-                    cikti("TALACAK", T::Float),
-                    cikti("CARIISIM", T::String),
-                    cikti("CARIADRES", T::String),
-                    cikti("CARIL", T::String),
-                    cikti("CARIILCE", T::String),
-                    cikti("CARITEL", T::String)};
-    dokum.writes = false;
-    dokum.body = cariHareketDokumu;
-    registry.add(dokum);
-
-    ProcedureDef onceki;
-    onceki.name = QStringLiteral("ap_OncekiSeneCariHareket");
-    onceki.params = {girdi("CARIKOD")};
-    onceki.writes = false;
-    onceki.body = oncekiSeneHareket;
-    registry.add(onceki);
-
-    ProcedureDef oncekiToplam;
-    oncekiToplam.name = QStringLiteral("ap_OncekiSeneCariToplam");
-    oncekiToplam.params = {girdi("CARIKOD")};
-    oncekiToplam.writes = false;
-    oncekiToplam.body = oncekiSeneToplam;
-    registry.add(oncekiToplam);
-
-    ProcedureDef aylik;
-    aylik.name = QStringLiteral("ap_GetAylikBorc");
-    aylik.params = {girdi("CARIKOD")};
-    aylik.writes = false;
-    aylik.body = aylikBorc;
-    registry.add(aylik);
+    const auto sayi = [](const char* ad) { return cikti(ad, T::Float, 0.0); };
+    const auto metin = [](const char* ad) { return cikti(ad, T::String, QString()); };
+    const QList<ProcParamDecl> cari = {girdi("CARIKOD")};
+    registry.add(
+        {QStringLiteral("ap_CariHareket"), cari + QList{sayi("TBORC"), sayi("TALACAK")}, cariHareket, false});
+    registry.add({QStringLiteral("ap_CariHareketDokumu"),
+                  cari + QList{sayi("TBORC"), sayi("TALACAK"), metin("CARIISIM"), metin("CARIADRES"),
+                               metin("CARIL"), metin("CARIILCE"), metin("CARITEL")},
+                  cariHareketDokumu, false});
+    registry.add({QStringLiteral("ap_OncekiSeneCariHareket"), cari, oncekiSeneHareket, false});
+    registry.add({QStringLiteral("ap_OncekiSeneCariToplam"), cari, oncekiSeneToplam, false});
+    registry.add({QStringLiteral("ap_GetAylikBorc"), cari, aylikBorc, false});
 }
 
 } // namespace orderdb

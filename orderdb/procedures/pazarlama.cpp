@@ -3,6 +3,7 @@
 #include "orderdb/engine/baglantikaydi.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "orderdb/engine/procedures.h"
+#include "orderdb/procedures/yardimci.h"
 
 namespace orderdb {
 
@@ -15,17 +16,13 @@ db::ResultSet plasiyerBildirim(ProcCall& call) {
                                      "    OR PLASIYER_KODU IN (SELECT PLASIYER_KODU FROM tb_plasiyer"
                                      "                          WHERE plasiyer_giris_kodu = :KULLANICI)"
                                      " ORDER BY TARIH DESC, INCKEYNO DESC"),
-                      {db::Param{QStringLiteral("KULLANICI"), db::ParamType::String, db::ParamDir::Input, kullanici}});
+                      {param("KULLANICI", kullanici)});
 }
 
 } // namespace
 
 void registerPazarlamaProcedures(ProcedureRegistry& registry) {
-    ProcedureDef bildirim;
-    bildirim.name = QStringLiteral("ap_PlasiyerBildirim");
-    bildirim.writes = false;
-    bildirim.body = plasiyerBildirim;
-    registry.add(bildirim);
+    registry.add({QStringLiteral("ap_PlasiyerBildirim"), {}, plasiyerBildirim, false});
 }
 
 } // namespace orderdb

@@ -1,39 +1,13 @@
 #include "orderdb/procedures/sepet.h"
 
-#include "app/core/common/money.h"
-
 #include "app/core/db/dberror.h"
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/katalogarama.h"
-
-#include <QLocale>
+#include "orderdb/procedures/yardimci.h"
 
 #include <cmath>
 
 namespace orderdb {
-
-namespace kurus {
-
-qint64 olcekli(double deger, int basamak) {
-    // The written decimal rounded half away from zero, without its point.
-    const std::optional<money::Decimal> d = money::Decimal::fromDouble(deger);
-    return d ? d->toFixed(basamak).remove(u'.').toLongLong() : 0;
-}
-
-qint64 carpBolYuvarla(qint64 a, qint64 b, qint64 bolen) {
-    // a = a1 * bolen + a0, so only a0 * b (a0 < bolen) is a partial product:
-    // exact for every amount and quantity the basket holds, on every compiler.
-    const bool eksi = ((a < 0) != (b < 0)) != (bolen < 0);
-    const quint64 ma = quint64(a < 0 ? -a : a), mb = quint64(b < 0 ? -b : b),
-                  md = quint64(bolen < 0 ? -bolen : bolen);
-    const quint64 parca = (ma % md) * mb;
-    quint64 q = (ma / md) * mb + parca / md;
-    if ((parca % md) * 2 >= md)
-        ++q; // the half goes away from zero
-    return eksi ? -qint64(q) : qint64(q);
-}
-
-} // namespace kurus
 
 namespace {
 
@@ -77,28 +51,8 @@ KalemFiyati satirFiyati(double baz, double kampanyaNet, const double (&oran)[7],
     return f;
 }
 
-// A stock code as the database's Turkish case rules compare it: 'i' is the
-// small 'İ', 'ı' the small 'I'.
-QString kodAnahtari(const QString& kod) {
-    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
-    return turkce.toUpper(kod);
-}
-
 using kurus::carpBolYuvarla;
 using kurus::olcekli;
-
-bool mantik(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString().trimmed();
-        return s == u"1" || s.compare(u"E", Qt::CaseInsensitive) == 0 ||
-               s.compare(u"true", Qt::CaseInsensitive) == 0;
-    }
-    return v.toBool();
-}
-
-db::Param param(const char* ad, const QVariant& deger) {
-    return {QString::fromLatin1(ad), db::paramTypeOf(deger), db::ParamDir::Input, deger};
-}
 
 // The rows of a scope: the customer's whole basket, or the rows this user
 // wrote on this terminal (the same condition the client's select-all uses).
@@ -137,10 +91,6 @@ const char* const kSutunlar[] = {
     "KAMPANYA",     "RENK1",        "INCKEYNO",      "muadil_kod",    "BRUTTOPLAM",     "KDV_ORANI",
     "UYARI",        "kayit_id",     "plasiyermi",    "plasiyer_kodu", "terminal_no",  "SATIRISKTUTAR",
 };
-
-double tl(qint64 k) {
-    return double(k) / 100.0;
-}
 
 } // namespace
 
@@ -372,13 +322,6 @@ db::ResultSet cariDegisim(ProcCall& call) {
     return call.query(QStringLiteral("UPDATE TB_SEPET AS b SET cari_kodu = :YENI WHERE ") + secili, p);
 }
 
-ProcParamDecl girdi(const char* ad, db::ParamType tur) {
-    return {QString::fromLatin1(ad), tur, false, false, {}};
-}
-ProcParamDecl cikti(const char* ad) {
-    return {QString::fromLatin1(ad), db::ParamType::Float, true, true, 0.0};
-}
-
 } // namespace
 
 void registerSepetProcedures(ProcedureRegistry& registry) {
@@ -386,32 +329,17 @@ void registerSepetProcedures(ProcedureRegistry& registry) {
     const QList<ProcParamDecl> kapsamParametreleri = {
         girdi("CARIKOD", T::String), girdi("PLASIYERMI", T::String), girdi("PLASIYERKODU", T::String),
         girdi("TERMINALNO", T::Integer), girdi("TUMU", T::Boolean)};
-    ProcedureDef ac;
-    ac.name = QStringLiteral("ap_Sepet");
-    ac.params = kapsamParametreleri;
-    ac.params << cikti("BRUTTUTAR") << cikti("SATIRISK") << cikti("TOPLAMISK") << cikti("KDV");
-    ac.writes = false;
-    ac.body = [](ProcCall& c) { return sepet(c, nullptr); };
-    registry.add(ac);
-
-    ProcedureDef sil;
-    sil.name = QStringLiteral("ap_SepetDelete");
-    sil.params = kapsamParametreleri;
-    sil.body = sepetSil;
-    registry.add(sil);
-
-    ProcedureDef satir;
-    satir.name = QStringLiteral("ap_SepetDeleteID");
-    satir.params = {girdi("KEY", T::Integer)};
-    satir.body = satirSil;
-    registry.add(satir);
-
-    ProcedureDef tasi;
-    tasi.name = QStringLiteral("ap_SepetCariDegisim");
-    tasi.params = {girdi("ESKICARIKOD", T::String), girdi("YENICARIKOD", T::String),
-                   girdi("PLASIYERKODU", T::String), girdi("TUMSEPET", T::Boolean)};
-    tasi.body = cariDegisim;
-    registry.add(tasi);
+    QList<ProcParamDecl> sepetParametreleri = kapsamParametreleri;
+    for (const char* toplam : {"BRUTTUTAR", "SATIRISK", "TOPLAMISK", "KDV"})
+        sepetParametreleri << cikti(toplam, T::Float, 0.0);
+    registry.add({QStringLiteral("ap_Sepet"), sepetParametreleri,
+                  [](ProcCall& c) { return sepet(c, nullptr); }, false});
+    registry.add({QStringLiteral("ap_SepetDelete"), kapsamParametreleri, sepetSil});
+    registry.add({QStringLiteral("ap_SepetDeleteID"), {girdi("KEY", T::Integer)}, satirSil});
+    registry.add({QStringLiteral("ap_SepetCariDegisim"),
+                  {girdi("ESKICARIKOD", T::String), girdi("YENICARIKOD", T::String),
+                   girdi("PLASIYERKODU", T::String), girdi("TUMSEPET", T::Boolean)},
+                  cariDegisim});
 }
 
 } // namespace orderdb

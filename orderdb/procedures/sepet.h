@@ -3,6 +3,7 @@
 #include "app/core/common/money.h"
 #include "app/core/db/resultset.h"
 #include "app/core/db/types.h"
+#include "orderdb/kurus.h"
 
 #include <QHash>
 #include <QString>
@@ -87,13 +88,5 @@ KalemKurus kalemKurus(const KalemFiyati& fiyat, double miktar, double kdvOrani);
 // set as the call's outputs. The order is made from these same rows; with
 // `fiyatlar` it also gets each row's order-line price, in row order.
 db::ResultSet sepetHesapla(ProcCall& call, std::vector<KalemFiyati>* fiyatlar = nullptr);
-
-namespace kurus {
-// Exact decimal arithmetic on amounts: a double read as the shortest decimal
-// that prints it (so 0.285 is 0.285, not 0.28499…), scaled to an integer.
-qint64 olcekli(double deger, int basamak);
-// a × b / bolen, rounded half away from zero (all exact integers).
-qint64 carpBolYuvarla(qint64 a, qint64 b, qint64 bolen);
-} // namespace kurus
 
 } // namespace orderdb

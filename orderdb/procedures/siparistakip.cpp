@@ -3,22 +3,17 @@
 #include "app/core/db/dberror.h"
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/katalogarama.h"
+#include "orderdb/procedures/yardimci.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace orderdb {
 
 namespace {
 
-db::Param param(const char* ad, const QVariant& deger) {
-    return {QString::fromLatin1(ad), db::paramTypeOf(deger), db::ParamDir::Input, deger};
-}
-
-// A stock code as the database's Turkish case rules compare it.
-QString kodAnahtari(const QString& kod) {
-    static const QLocale turkce(QLocale::Turkish, QLocale::Turkey);
-    return turkce.toUpper(kod.trimmed());
+// A code as the database's Turkish case rules compare it, without its blanks.
+QString kirpikAnahtar(const QString& kod) {
+    return kodAnahtari(kod.trimmed());
 }
 
 db::ResultSet siparisToSepet(ProcCall& call) {
@@ -31,7 +26,7 @@ db::ResultSet siparisToSepet(ProcCall& call) {
     const bool plasiyer =
         call.text(QStringLiteral("PLASIYERMI")).trimmed().compare(u"E", Qt::CaseInsensitive) == 0;
     // A customer user writes as itself: another customer's order is not its to repeat.
-    if (!plasiyer && kodAnahtari(call.text(QStringLiteral("KAYITID"))) != kodAnahtari(cari))
+    if (!plasiyer && kirpikAnahtar(call.text(QStringLiteral("KAYITID"))) != kirpikAnahtar(cari))
         throw db::DbError(QStringLiteral("Sipariş bu cariye ait değil: %1").arg(siparisNo), QStringLiteral("42000"),
                           50000);
 
@@ -50,7 +45,7 @@ db::ResultSet siparisToSepet(ProcCall& call) {
     QHash<QString, qsizetype> sira;
     for (int r = 0; r < satirlar.rowCount(); ++r) {
         const QString kod = satirlar.at(r, 0).toString();
-        const QString anahtar = kodAnahtari(kod);
+        const QString anahtar = kirpikAnahtar(kod);
         auto it = sira.constFind(anahtar);
         if (it == sira.cend()) {
             sira.insert(anahtar, urunler.size());
@@ -129,14 +124,14 @@ db::ResultSet siparisBakiye(ProcCall& call) {
     const int uKod = urunler.columnIndex(QStringLiteral("stok_kodu"));
     QHash<QString, int> urunSatiri;
     for (int r = 0; r < urunler.rowCount(); ++r)
-        urunSatiri.insert(kodAnahtari(urunler.at(r, uKod).toString()), r);
+        urunSatiri.insert(kirpikAnahtar(urunler.at(r, uKod).toString()), r);
     const auto u = [&urunler](int r, const char* ad) -> QVariant {
         const int c = urunler.columnIndex(QString::fromLatin1(ad));
         return r < 0 || c < 0 ? QVariant() : urunler.at(r, c);
     };
     sonuc.reserveRows(satirlar.rowCount());
     for (int r = 0; r < satirlar.rowCount(); ++r) {
-        const int p = urunSatiri.value(kodAnahtari(satirlar.at(r, 2).toString()), -1);
+        const int p = urunSatiri.value(kirpikAnahtar(satirlar.at(r, 2).toString()), -1);
         sonuc.appendRow({satirlar.at(r, 0), satirlar.at(r, 1), satirlar.at(r, 2), u(p, "stok_adi"),
                          u(p, "uretici_kodu"), u(p, "Marka"), u(p, "muadil"), u(p, "muadil_kod"), u(p, "stok_durum"),
                          u(p, "stok_bakiye"), satirlar.at(r, 3), satirlar.at(r, 4), satirlar.at(r, 5)});
@@ -144,27 +139,20 @@ db::ResultSet siparisBakiye(ProcCall& call) {
     return sonuc;
 }
 
-ProcParamDecl girdi(const char* ad, db::ParamType tur) {
-    return {QString::fromLatin1(ad), tur, false, false, {}};
-}
-
 } // namespace
 
 void registerSiparisTakipProcedures(ProcedureRegistry& registry) {
     using T = db::ParamType;
-    ProcedureDef sepete;
-    sepete.name = QStringLiteral("ap_SiparisToSepet");
-    sepete.params = {girdi("SIPNO", T::Integer), girdi("PLASIYERMI", T::String), girdi("PLASIYERKODU", T::String),
-                     girdi("TERMINALNO", T::Integer), girdi("KAYITID", T::String)};
-    sepete.body = siparisToSepet;
-    registry.add(sepete);
-
-    ProcedureDef bakiye;
-    bakiye.name = QStringLiteral("ap_MSiparisBak");
-    bakiye.params = {girdi("CARKODS", T::String), girdi("ILKTARIH", T::DateTime), girdi("SONTARIH", T::DateTime)};
-    bakiye.writes = false;
-    bakiye.body = siparisBakiye;
-    registry.add(bakiye);
+    registry.add(
+        {QStringLiteral("ap_SiparisToSepet"),
+         {girdi("SIPNO", T::Integer), girdi("PLASIYERMI", T::String), girdi("PLASIYERKODU", T::String),
+          girdi("TERMINALNO", T::Integer), girdi("KAYITID", T::String)},
+         siparisToSepet});
+    registry.add(
+        {QStringLiteral("ap_MSiparisBak"),
+         {girdi("CARKODS", T::String), girdi("ILKTARIH", T::DateTime), girdi("SONTARIH", T::DateTime)},
+         siparisBakiye,
+         false});
 }
 
 } // namespace orderdb

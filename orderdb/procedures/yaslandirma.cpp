@@ -3,6 +3,7 @@
 #include "orderdb/engine/procedures.h"
 #include "orderdb/engine/sqlitevalues.h"
 #include "orderdb/procedures/sepet.h"
+#include "orderdb/procedures/yardimci.h"
 #include "orderdb/yaslandirma.h"
 
 #include <QDateTime>
@@ -13,10 +14,6 @@ namespace {
 
 using kurus::olcekli;
 
-db::Param param(const char* ad, const QVariant& deger) {
-    return {QString::fromLatin1(ad), db::paramTypeOf(deger), db::ParamDir::Input, deger};
-}
-
 QDate tarihOf(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::QDateTime:
@@ -26,10 +23,6 @@ QDate tarihOf(const QVariant& v) {
     default:
         return textToDateTime(v.toString()).date();
     }
-}
-
-double tl(qint64 k) {
-    return double(k) / 100.0;
 }
 
 QList<CariHareket> hareketler(const db::ResultSet& r, int ilkSutun) {
@@ -190,13 +183,6 @@ db::ResultSet bolgeListesi(ProcCall& call) {
     return out;
 }
 
-ProcParamDecl girdi(const char* ad, db::ParamType tur) {
-    return {QString::fromLatin1(ad), tur, false, false, {}};
-}
-ProcParamDecl cikti(const char* ad, db::ParamType tur) {
-    return {QString::fromLatin1(ad), tur, true, true, {}};
-}
-
 } // namespace
 
 void registerYaslandirmaProcedures(ProcedureRegistry& registry) {
@@ -205,28 +191,15 @@ void registerYaslandirmaProcedures(ProcedureRegistry& registry) {
         girdi("CARIKOD", T::String),  cikti("GECIKMEGUN", T::Integer), cikti("ODEMEVADE", T::DateTime),
         cikti("CARIISIM", T::String), cikti("CARIADRES", T::String),   cikti("CARIL", T::String),
         cikti("CARIILCE", T::String), cikti("CARITEL", T::String),     cikti("CARIKOSULKOD", T::String)};
-    ProcedureDef y;
-    y.name = QStringLiteral("ap_GetYaslandirma");
-    y.params = ortak;
-    y.writes = false;
-    y.body = yaslandirma;
-    registry.add(y);
-
-    ProcedureDef rnk;
-    rnk.name = QStringLiteral("ap_GetYaslandirmaRNK");
-    rnk.params = ortak;
-    rnk.params << cikti("KULL2S", T::String) << cikti("KULL3S", T::String) << cikti("KULL4S", T::String)
-               << cikti("KULL6S", T::String) << cikti("KULL8S", T::String) << cikti("KULL8N", T::Float);
-    rnk.writes = false;
-    rnk.body = yaslandirmaRnk;
-    registry.add(rnk);
-
-    ProcedureDef bolge;
-    bolge.name = QStringLiteral("ap_BolgeYaslandirmaListesi");
-    bolge.params = {ProcParamDecl{QStringLiteral("PLASIYERKODU"), T::String, false, true, QVariant()}};
-    bolge.writes = false;
-    bolge.body = bolgeListesi;
-    registry.add(bolge);
+    registry.add({QStringLiteral("ap_GetYaslandirma"), ortak, yaslandirma, false});
+    QList<ProcParamDecl> rnk = ortak;
+    rnk << cikti("KULL2S", T::String) << cikti("KULL3S", T::String) << cikti("KULL4S", T::String)
+        << cikti("KULL6S", T::String) << cikti("KULL8S", T::String) << cikti("KULL8N", T::Float);
+    registry.add({QStringLiteral("ap_GetYaslandirmaRNK"), rnk, yaslandirmaRnk, false});
+    registry.add({QStringLiteral("ap_BolgeYaslandirmaListesi"),
+                  {ProcParamDecl{QStringLiteral("PLASIYERKODU"), T::String, false, true, QVariant()}},
+                  bolgeListesi,
+                  false});
 }
 
 } // namespace orderdb
