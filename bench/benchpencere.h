@@ -1,48 +1,24 @@
 #pragma once
 
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
-#include "app/core/session/tprogramuser.h"
-#include "app/core/settings/tproperties.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
-#include "orderdb/engine/embeddedengine.h"
+#include "tests/support/sayfapenceresi.h"
 
 #include <QApplication>
-#include <memory>
 
 // The main window (offscreen) over an embedded database file with one sheet
 // of type Sayfa, for dealer B1001 on terminal 1. The benchmark adjusts the
 // user, flags and settings, then calls ac() to make the window and goster()
 // to show it at 1366x768 on its sheet.
 template <typename Sayfa>
-struct BenchPencere {
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    Sayfa* sayfa = nullptr;
-    ScriptedMessenger msg;
-
-    BenchPencere(const QString& dosya, const QString& sayfaAdi) : m_sayfaAdi(sayfaAdi) {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dosya));
-        dm.dbSirket.open();
-        user.CariKodu = QStringLiteral("B1001");
-        user.TerninalNo = 1;
-        props.FCompanyBr = QStringLiteral("deneme");
-        sheets.set(sayfaAdi, [this](TfrmListeMain& m) {
-            typename Sayfa::Baglam b;
-            b.props = &props;
-            sayfa = new Sayfa(m, std::move(b));
-            return sayfa;
-        });
+struct BenchPencere : SayfaPenceresi<Sayfa> {
+    BenchPencere(const QString& dosya, const QString& sayfaAdi) : SayfaPenceresi<Sayfa>(dosya), m_sayfaAdi(sayfaAdi) {
+        this->user.CariKodu = QStringLiteral("B1001");
+        this->user.TerninalNo = 1;
+        this->sayfaTanimla(sayfaAdi);
     }
-    void ac() { main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets); }
     void goster() {
-        main->resize(1366, 768);
-        main->show();
-        main->showSheet(m_sayfaAdi);
+        this->main->resize(1366, 768);
+        this->main->show();
+        this->main->showSheet(m_sayfaAdi);
         QApplication::processEvents();
     }
 
