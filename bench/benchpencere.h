@@ -1,12 +1,7 @@
 #pragma once
 
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
-#include "app/core/session/tprogramuser.h"
-#include "app/core/settings/tproperties.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "bench/benchana.h"
-#include "orderdb/engine/embeddedengine.h"
+#include "tests/support/sayfapenceresi.h"
 
 #include <QApplication>
 #include <functional>
@@ -18,39 +13,21 @@
 // adjusts the user, flags and settings, then calls ac() to make the window
 // and goster() to show it at 1366x768 on its sheet.
 template <typename Sayfa>
-struct BenchPencere {
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    Sayfa* sayfa = nullptr;
-    ScriptedMessenger msg;
-
+struct BenchPencere : SayfaPenceresi<Sayfa> {
     BenchPencere(const QString& dosya, const QString& sayfaAdi,
                  std::function<void(typename Sayfa::Baglam&)> baglamla = {})
-        : m_sayfaAdi(sayfaAdi) {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(dosya));
-        dm.dbSirket.open();
-        user.CariKodu = QStringLiteral("B1001");
-        user.TerninalNo = 1;
-        props.FCompanyBr = QStringLiteral("deneme");
-        sheets.set(sayfaAdi, [this, baglamla = std::move(baglamla)](TfrmListeMain& m) {
-            typename Sayfa::Baglam b;
-            if constexpr (requires { b.props; })
-                b.props = &props;
-            if (baglamla)
-                baglamla(b);
-            sayfa = new Sayfa(m, std::move(b));
-            return sayfa;
-        });
+        : SayfaPenceresi<Sayfa>(dosya), m_sayfaAdi(sayfaAdi) {
+        this->user.CariKodu = QStringLiteral("B1001");
+        this->user.TerninalNo = 1;
+        if (baglamla)
+            this->sayfaTanimla(sayfaAdi, [baglamla](typename Sayfa::Baglam& b, TfrmListeMain&) { baglamla(b); });
+        else
+            this->sayfaTanimla(sayfaAdi);
     }
-    void ac() { main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets); }
     void goster() {
-        main->resize(1366, 768);
-        main->show();
-        main->showSheet(m_sayfaAdi);
+        this->main->resize(1366, 768);
+        this->main->show();
+        this->main->showSheet(m_sayfaAdi);
         QApplication::processEvents();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/mainwindow/oturumbaglami.h"
 #include "marketing/core/banner/bannerslot.h"
 #include "marketing/core/mesaj/reklammesaji.h"
 
@@ -34,11 +35,7 @@ class YuruyenYaziDongusu;
 class PazarlamaIcerigi : public QObject {
     Q_OBJECT
 public:
-    struct Baglam {
-        TfrmListeMain* main = nullptr;
-        db::Database* dbSirket = nullptr;
-        TProgramUser* user = nullptr;
-        TProperties* props = nullptr;
+    struct Baglam : OturumBaglami {
         // The load threads' connection (the order database as "banner").
         std::function<pazarlama::BannerBaglantisi()> bannerBaglantisi;
         // The search of the search tab: put the text into the quick search

@@ -2,10 +2,10 @@
 // printed statement and of its largest invoice, grabbed offscreen for the docs
 // (ekstre-onizleme.png, fatura-onizleme.png).
 #include "app/core/settings/tproperties.h"
-#include "app/ui/report/reportpreview.h"
 #include "finance/core/ekstre/ekstresorgulari.h"
 #include "finance/core/fatura/faturasorgulari.h"
 #include "tests/support/fixture.h"
+#include "tests/support/onizlemegoruntusu.h"
 #include "tests/support/testregistry.h"
 
 #include <QDir>
@@ -14,14 +14,7 @@
 namespace {
 
 bool cek(const report::Document& doc, const QString& title, const QString& file) {
-    report::ReportPreview preview(doc, title);
-    preview.resize(1000, 900);
-    preview.show();
-    if (!QTest::qWaitForWindowExposed(&preview))
-        return false;
-    preview.fitWidth();
-    QTest::qWait(50);
-    return preview.grab().save(file);
+    return onizlemeGoruntusu(doc, title, {1000, 900}, file) == 0;
 }
 
 int finansGoruntuleri(const QStringList& a) {

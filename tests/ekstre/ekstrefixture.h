@@ -2,10 +2,10 @@
 
 #include "app/core/db/database.h"
 #include "app/core/db/resultset.h"
+#include "tests/support/pdfmetni.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QProcess>
 
 // A customer of our own (T9001) with hand-made movements over three years, so
 // the statement's figures can be worked out on paper:
@@ -74,16 +74,6 @@ inline void yukle(db::Database& d) {
 
 inline qint64 kurus(const QVariant& v) {
     return qRound64(v.toDouble() * 100);
-}
-
-// The text pdftotext reads from a PDF file.
-inline QString pdfMetni(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed>");
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace ekstrefixture

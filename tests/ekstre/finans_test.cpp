@@ -14,6 +14,7 @@
 #include "orderdb/engine/embeddedengine.h"
 #include "tests/ekstre/ekstrefixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/sayfapenceresi.h"
 #include "tests/support/testregistry.h"
 
 #include <QAction>
@@ -35,35 +36,26 @@ struct Detay {
 // The main window with the finance sheet over the fixture, logged in as a
 // customer (T9001) or as sales rep P01 working for it. Browser, preview,
 // invoice detail and password prompt are recorded.
-struct FinansFrame {
+struct FinansVerisi {
     TestOrderDb t;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    ScriptedMessenger msg;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmFinansSayfasi* finans = nullptr;
+    FinansVerisi() { yukle(t.db()); }
+};
+
+struct FinansFrame : FinansVerisi, SayfaPenceresi<TfrmFinansSayfasi> {
     int sifreSoruldu = 0;
     bool sifreDogru = true;
     QList<QUrl> adresler;
     QList<report::Document> raporlar;
     QList<Detay> detaylar;
 
-    explicit FinansFrame(bool plasiyer = false, bool sifreli = true) {
-        yukle(t.db());
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(t.path()));
-        dm.dbSirket.open();
+    explicit FinansFrame(bool plasiyer = false, bool sifreli = true) : SayfaPenceresi(t.path()) {
         user.KullaniciTipi = plasiyer ? 1 : 0;
         user.Plasiyermi = plasiyer ? QStringLiteral("E") : QStringLiteral("H");
         user.PlasiyerKodu = plasiyer ? QStringLiteral("P01") : QString();
         user.CariKodu = kCari;
         user.Cariisim = QStringLiteral("ŞİŞLİ ÇAĞDAŞ OTO YEDEK PARÇA");
         props.IsHesapPassword = sifreli;
-        sheets.set(QStringLiteral("tabFinans"), [this](TfrmListeMain& m) {
-            TfrmFinansSayfasi::Baglam b;
-            b.props = &props;
+        sayfaTanimla(QStringLiteral("tabFinans"), [this](Baglam& b, TfrmListeMain&) {
             b.araclar.ayarlar.eBelgeSunucu = QStringLiteral("https://ebelge.example.com");
             b.araclar.tarayiciAc = [this](const QUrl& u) { adresler << u; };
             b.araclar.raporGoster = [this](const report::Report& r, const db::ResultSet& rows,
@@ -76,17 +68,12 @@ struct FinansFrame {
                                      const QString&) {
                 detaylar << Detay{no, cari, tarih};
             };
-            finans = new TfrmFinansSayfasi(m, std::move(b));
-            return finans;
         });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+        ac();
     }
 
     QString gorunenSayfa() const { return main->workArea()->currentWidget()->objectName(); }
-    template <typename T> T* w(const char* name) const {
-        return main->findChild<T*>(QString::fromLatin1(name));
-    }
-    CariHareketSayfasi* ekstre() const { return finans->cariHareket(); }
+    CariHareketSayfasi* ekstre() const { return sayfa->cariHareket(); }
 };
 
 QString tutar(double v) {
@@ -122,7 +109,7 @@ private Q_SLOTS:
         if (f.gorunenSayfa() != QLatin1String("tabFinans"))
             return;
         // Moving between the sheet's pages does not ask again ...
-        QTabWidget* pages = f.finans->subPageControl();
+        QTabWidget* pages = f.sayfa->subPageControl();
         pages->setCurrentWidget(pages->findChild<QWidget*>(QStringLiteral("tabEvrakListesi")));
         pages->setCurrentWidget(pages->findChild<QWidget*>(QStringLiteral("tabCariHareket")));
         QTEST(f.sifreSoruldu, "soru");
@@ -141,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(kurus(f.w<TutarKutusu>("numAlacakToplami")->value()), qint64(95070));
         QCOMPARE(f.w<TutarKutusu>("numBakiye")->text(), QStringLiteral("200,00"));
         QCOMPARE(f.w<QGroupBox>("grpBakiye")->title(), QStringLiteral("Borç Bakiye"));
-        QVERIFY(!f.w<QWidget>("pnlAylikCari")->isVisibleTo(f.finans));
+        QVERIFY(!f.w<QWidget>("pnlAylikCari")->isVisibleTo(f.sayfa));
         // Another customer without movements empties grid and totals.
         f.user.CariKodu = kBosCari;
         f.w<QPushButton>("btnCariHesap")->click();
@@ -155,7 +142,7 @@ private Q_SLOTS:
         FinansFrame f(true);
         f.props.AylikBorcGoster = true;
         f.w<QPushButton>("btnCariHesap")->click();
-        QVERIFY(f.w<QWidget>("pnlAylikCari")->isVisibleTo(f.finans));
+        QVERIFY(f.w<QWidget>("pnlAylikCari")->isVisibleTo(f.sayfa));
         QCOMPARE(f.ekstre()->aylikGrid()->rowCount(), 3);
     }
 

@@ -5,6 +5,7 @@
 #include "app/core/settings/tpropertiesfields.h"
 #include "app/ui/errors/tfrmhata.h"
 #include "tests/errors/smtptestserver.h"
+#include "tests/support/kapaliport.h"
 #include "tests/support/testregistry.h"
 
 #include <QPushButton>
@@ -36,12 +37,6 @@ HataPostaAyarlari posta(quint16 port, bool sertifikayaGuven) {
     if (sertifikayaGuven)
         p.caDosyasi = TestSertifikasi::al().sertifika;
     return p;
-}
-
-quint16 kapaliPort() {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort();
 }
 
 // The header's value with its encoded words decoded.

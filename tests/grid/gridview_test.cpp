@@ -76,6 +76,33 @@ private Q_SLOTS:
         QCOMPARE(cell(g, 2, 2).data().toString(), QStringLiteral("102,00"));
     }
 
+    // A column table: each column named after the grid and its field, the
+    // editor applied where given, a hidden one hidden, in the table's order.
+    void columnTableNamesAndShapesItsColumns() {
+        QWidget w;
+        auto* g = new GridView(QStringLiteral("grdTabloView"), &w);
+        const QList<GridColumn*> c = KolonlarEkle(g, {{"Stok Adı", "STOK_ADI", 160},
+                                                      {"Fiyat", "FIYAT", 90, editrepo::currency()},
+                                                      {"Sipariş", "SIPARIS_NO", 50, editrepo::check(), false},
+                                                      {"Kod", "STOK_KODU", 70}});
+        QCOMPARE(c.size(), 4);
+        QCOMPARE(g->columns(), c);
+        QCOMPARE(c[0]->objectName(), QStringLiteral("grdTabloViewSTOK_ADI"));
+        QCOMPARE(c[0]->caption(), QStringLiteral("Stok Adı"));
+        QCOMPARE(c[0]->width(), 160);
+        QCOMPARE(c[1]->displayFormat(), QStringLiteral(",0.00;-,0.00"));
+        QCOMPARE(c[2]->kind(), GridEditor::Check);
+        QVERIFY(!c[2]->isVisible());
+        QCOMPARE(c[3]->kind(), GridEditor::Text);
+        QCOMPARE(c[3]->displayFormat(), QString());
+        g->setResult(urunler(5));
+        QCOMPARE(cell(g, 2, 1).data().toString(), QStringLiteral("1.000,50"));
+        QVERIFY(cell(g, 2, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+        QCOMPARE(cell(g, 2, 0).data().toString(), QString::fromUtf8(kAdlar[2]));
+        QCOMPARE(cell(g, 2, 3).data().toString(), QStringLiteral("S000002"));
+        QCOMPARE(g->visibleColumns().size(), 3);
+    }
+
     // Header clicks sort every row (Turkish order, without regard to case,
     // stable), then reverse; the focused row stays the same record.
     void headerClickSortsAndKeepsTheFocusedRecord() {

@@ -3,18 +3,13 @@
 #include "app/ui/grid/gridview.h"
 #include "orderdb/engine/embeddedengine.h"
 
-AramaFrame::AramaFrame() {
-    dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(kf.t().path()));
-    dm.dbSirket.open();
+AramaFrame::AramaFrame() : SayfaPenceresi(kf.t().path()) {
     user.CariKodu = QStringLiteral("TB01");
     user.Plasiyermi = QStringLiteral("H");
     user.Aramayapsin = true;
     user.TerninalNo = 3;
-    props.FCompanyBr = QStringLiteral("deneme");  // no distributor's own rules
     props.ZKTHost = false;
-    sheets.set(QStringLiteral("tabArama"), [this](TfrmListeMain& m) {
-        TfrmAramaSayfasi::Baglam b;
-        b.props = &props;
+    sayfaTanimla(QStringLiteral("tabArama"), [this](Baglam& b, TfrmListeMain&) {
         b.baglantiKontrol = [this] {
             ++baglantiKontrolleri;
             return baglantiAcik;
@@ -32,10 +27,8 @@ AramaFrame::AramaFrame() {
                 return yazarkenMotor();
             return std::make_unique<orderdb::EmbeddedEngine>(kf.t().path());
         };
-        sayfa = new TfrmAramaSayfasi(m, std::move(b));
-        return sayfa;
     });
-    main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+    ac();
     sayfa->listeleriYukle();
 }
 

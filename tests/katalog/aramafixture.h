@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
 #include "app/core/db/query.h"
-#include "app/core/settings/tproperties.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
 #include "tests/support/katalogfixture.h"
+#include "tests/support/sayfapenceresi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,16 +13,7 @@
 
 // The main window with the search sheet over the catalogue fixture, logged in
 // as customer TB01 (with the search right) unless a test changes the user.
-struct AramaFrame {
-    KatalogFixture kf;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmAramaSayfasi* sayfa = nullptr;
-    ScriptedMessenger msg;
+struct AramaFrame : KatalogVerisi, SayfaPenceresi<TfrmAramaSayfasi> {
     int baglantiKontrolleri = 0;
     bool baglantiAcik = true;  // what the reconnect check answers
     QStringList resimler;      // stock codes whose picture was asked for
@@ -39,13 +27,6 @@ struct AramaFrame {
 
     AramaFrame();
 
-    template <typename W>
-    W* w(const char* name) const {
-        W* found = main->findChild<W*>(QLatin1String(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
-    }
     QLineEdit* edit(const char* name) const { return w<QLineEdit>(name); }
     QComboBox* combo(const char* name) const { return w<QComboBox>(name); }
     QCheckBox* check(const char* name) const { return w<QCheckBox>(name); }

@@ -5,6 +5,7 @@
 #include "app/core/session/sifredegistirme.h"
 #include "app/engines/enginefactory.h"
 #include "tests/support/fixture.h"
+#include "tests/support/kapaliport.h"
 #include "tests/support/testregistry.h"
 
 #include <QFile>
@@ -33,12 +34,6 @@ struct LoginFixture {
                            {{QStringLiteral("K"), db::ParamType::String, db::ParamDir::Input, kod}});
     }
 };
-
-quint16 closedPort() {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort();  // closed again when s goes
-}
 
 } // namespace
 
@@ -108,7 +103,7 @@ private Q_SLOTS:
         LoginFixture f;
         f.ayarlar.zktHost = false;
         f.ayarlar.servisHost = QStringLiteral("127.0.0.1");
-        f.ayarlar.port = closedPort();
+        f.ayarlar.port = kapaliPort();
         QCOMPARE(f.test(1, QStringLiteral("B1001"), QStringLiteral("B1001"), QStringLiteral("demo1")), int(grSunucuYok));
 
         LoginFixture g;

@@ -11,6 +11,7 @@
 #include "app/ui/startup/programoturumu.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "tests/support/fixture.h"
+#include "tests/support/kapaliport.h"
 #include "tests/support/testregistry.h"
 
 #include <QApplication>
@@ -111,12 +112,6 @@ public:
 public Q_SLOTS:
     void ac(const QUrl& url) { acilan << url; }
 };
-
-quint16 kapaliPort() {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost);
-    return s.serverPort();  // closed again when s goes
-}
 
 } // namespace
 

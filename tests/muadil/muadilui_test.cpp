@@ -1,18 +1,14 @@
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
 #include "app/core/db/query.h"
-#include "app/core/settings/tproperties.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "catalogue/core/tamamlayici/tamamlayicisorgulari.h"
 #include "catalogue/ui/arama/tfrmaramasayfasi.h"
 #include "catalogue/ui/muadil/tfrmmuadilsiparis.h"
 #include "catalogue/ui/muadil/tfrmstokmuadil.h"
 #include "catalogue/ui/tamamlayici/tfrmtamamlayici.h"
 #include "catalogue/ui/tamamlayici/tfrmtamamlayiciurun.h"
-#include "orderdb/engine/embeddedengine.h"
 #include "tests/support/katalogfixture.h"
+#include "tests/support/sayfapenceresi.h"
 #include "tests/support/testregistry.h"
 
 #include <QAction>
@@ -31,31 +27,17 @@ namespace {
 // The main window with the search sheet over the catalogue fixture, its
 // equivalents and complementary hand-overs wired to this feature's windows
 // as the program wires them; logged in as customer TB01.
-struct Cerceve {
-    KatalogFixture kf;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmAramaSayfasi* sayfa = nullptr;
-    ScriptedMessenger msg;
+struct Cerceve : KatalogVerisi, SayfaPenceresi<TfrmAramaSayfasi> {
     // What a test does with the equivalents window while it is shown.
     std::function<void(TfrmMuadilSiparis&)> muadilPenceresi;
     int muadilPencereSayisi = 0;
 
-    Cerceve() {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(kf.t().path()));
-        dm.dbSirket.open();
+    Cerceve() : SayfaPenceresi(kf.t().path()) {
         user.CariKodu = QStringLiteral("TB01");
         user.Plasiyermi = QStringLiteral("H");
         user.Aramayapsin = true;
         user.TerninalNo = 3;
-        props.FCompanyBr = QStringLiteral("deneme");
-        sheets.set(QStringLiteral("tabArama"), [this](TfrmListeMain& m) {
-            TfrmAramaSayfasi::Baglam b;
-            b.props = &props;
+        sayfaTanimla(QStringLiteral("tabArama"), [this](Baglam& b, TfrmListeMain& m) {
             b.baglantiKontrol = [] { return true; };
             b.muadilSiparis = [this, &m](const QString& kod) {
                 TfrmMuadilSiparis::Baglam mb;
@@ -77,10 +59,8 @@ struct Cerceve {
                                       return frm.result();
                                   });
             };
-            sayfa = new TfrmAramaSayfasi(m, std::move(b));
-            return sayfa;
         });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+        ac();
         sayfa->listeleriYukle();
     }
 

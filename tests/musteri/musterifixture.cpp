@@ -18,9 +18,7 @@
 
 MusteriFrame::~MusteriFrame() = default;
 
-MusteriFrame::MusteriFrame(const QString& cari, bool oturumla) {
-    dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(t.path()));
-    dm.dbSirket.open();
+MusteriFrame::MusteriFrame(const QString& cari, bool oturumla) : SayfaPenceresi(t.path()) {
     if (cari.isEmpty()) {
         user.KullaniciTipi = 1;
         user.Plasiyermi = QStringLiteral("E");
@@ -36,15 +34,12 @@ MusteriFrame::MusteriFrame(const QString& cari, bool oturumla) {
     props.OzelYaslandirma = false;
     props.SepetRehber_HizliCari = true;
     sheets.set(QStringLiteral("tabSepet"), [this](TfrmListeMain&) {
-        sepet = new SayanSayfa(QStringLiteral("tabSepet"), QStringLiteral("Sepet"));
-        return sepet;
+        sayfa = new SayanSayfa(QStringLiteral("tabSepet"), QStringLiteral("Sepet"));
+        return sayfa;
     });
-    main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+    ac();
     MusteriSecimi::Baglam b;
-    b.main = main.get();
-    b.dbSirket = &dm.dbSirket;
-    b.user = &user;
-    b.props = &props;
+    oturumBaglami(b);
     b.aramaTemizle = [this] { olaylar << QStringLiteral("temizle"); };
     b.aramaBul = [this] { olaylar << QStringLiteral("bul"); };
     b.aramaKriterVar = [this] { return kriterVar; };
@@ -65,7 +60,7 @@ MusteriFrame::MusteriFrame(const QString& cari, bool oturumla) {
         oturum->installSteps(*main);
     }
     secim->installSteps();
-    secim->cariPaneliOlustur(sepet);
+    secim->cariPaneliOlustur(sayfa);
     if (cari.isEmpty()) {
         // As the start-up does for sales reps.
         main->action(QStringLiteral("ackCariSecim"))->setEnabled(true);

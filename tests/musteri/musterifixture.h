@@ -1,11 +1,8 @@
 #pragma once
 
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
-#include "app/core/settings/tproperties.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "ordering/ui/musteri/musterisecimi.h"
 #include "tests/support/fixture.h"
+#include "tests/support/sayfapenceresi.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -22,21 +19,17 @@ public:
     int gosterim = 0;
 };
 
+struct MusteriVerisi {
+    TestOrderDb t;
+};
+
 // The main window over the fixture database with the customer feature wired
 // as the program wires it, logged in as sales rep P01 or as customer `cari`.
-// The search sheet and the other features' checks are recorded, not run.
-struct MusteriFrame {
-    TestOrderDb t;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
+// The search sheet and the other features' checks are recorded, not run;
+// `sayfa` is the basket sheet's stand-in.
+struct MusteriFrame : MusteriVerisi, SayfaPenceresi<SayanSayfa> {
     std::unique_ptr<ProgramOturumu> oturum;  // the session's own steps, when asked for
     std::unique_ptr<MusteriSecimi> secim;
-    SayanSayfa* sepet = nullptr;
-    ScriptedMessenger msg;
     QStringList olaylar;  // "temizle", "bul", "baglanti", "VadeKontrol", "CekSenetUyari", "Yaslandirma:<kod>"
     bool kriterVar = false;
     bool baglantiVar = true;

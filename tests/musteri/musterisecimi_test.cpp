@@ -194,11 +194,11 @@ private Q_SLOTS:
         QFETCH(int, sepetGosterimi);
         MusteriFrame f;
         f.main->showSheet(sepette ? QStringLiteral("tabSepet") : QStringLiteral("tabArama"));
-        f.sepet->gosterim = 0;
+        f.sayfa->gosterim = 0;
         f.kriterVar = kriter;
         f.secim->MusteriYukle(QStringLiteral("B1001"), 1);
         QCOMPARE(f.olaylar, olaylar);
-        QCOMPARE(f.sepet->gosterim, sepetGosterimi);
+        QCOMPARE(f.sayfa->gosterim, sepetGosterimi);
     }
 
     // A customer user switches only between accounts sharing its link code,

@@ -43,7 +43,7 @@ private Q_SLOTS:
         QVERIFY2(report::writePdf(doc, path, QStringLiteral("Cari Hesap Ekstresi"), &error),
                  qPrintable(error));
 
-        const QString text = pdfText(path);
+        const QString text = pdfMetni(path);
         QStringList pages = text.split(QLatin1Char('\f'));
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(preview.exportPdf(dir.filePath(QStringLiteral("disa.pdf"))));
 
         for (const QString& name : {QStringLiteral("yazici.pdf"), QStringLiteral("disa.pdf")}) {
-            const QString text = pdfText(dir.filePath(name));
+            const QString text = pdfMetni(dir.filePath(name));
             QCOMPARE(text.count(QLatin1Char('\f')), doc.pages.size());
             QVERIFY2(squeeze(text).contains(QStringLiteral("Sayfa %1 / %1").arg(doc.pages.size())),
                      qPrintable(name));
@@ -181,7 +181,7 @@ private Q_SLOTS:
         printer.setFromTo(from, to);
         preview.print(printer);
         const QStringList printed =
-            pdfText(dir.filePath(QStringLiteral("aralik.pdf"))).split(QLatin1Char('\f'));
+            pdfMetni(dir.filePath(QStringLiteral("aralik.pdf"))).split(QLatin1Char('\f'));
         QCOMPARE(printed.size() - 1, pages.size()); // the text ends with a form feed
         for (int i = 0; i < pages.size(); ++i)
             QVERIFY(squeeze(printed[i]).contains(QStringLiteral("Sayfa %1 / 3").arg(pages[i])));

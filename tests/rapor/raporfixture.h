@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/core/report/report.h"
+#include "tests/support/pdfmetni.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace raporfixture {
@@ -47,16 +47,6 @@ inline qint64 kurus(const QString& text) {
     if (!ok)
         qWarning("not an amount: %s", qPrintable(text));
     return v;
-}
-
-// The text pdftotext reads from a PDF file, pages separated by form feeds.
-inline QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace raporfixture

@@ -1,17 +1,13 @@
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
 #include "app/core/grid/displayformat.h"
 #include "app/core/settings/renk.h"
-#include "app/core/settings/tproperties.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/widgets/tradiogroup.h"
-#include "orderdb/engine/embeddedengine.h"
 #include "ordering/ui/sepet/tfrmsepetcaridegistirme.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 #include "ordering/ui/sepet/tfrmsepetstokguncel.h"
 #include "tests/sepet/sepetfixture.h"
+#include "tests/support/sayfapenceresi.h"
 #include "tests/support/testregistry.h"
 
 #include <QAbstractButton>
@@ -31,29 +27,16 @@ namespace {
 
 // The main window with the basket sheet over the catalogue fixture, logged
 // in as `yazan` working for TB01.
-struct SepetFrame {
-    KatalogFixture kf;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmSepetSayfasi* sayfa = nullptr;
-    ScriptedMessenger msg;
+struct SepetFrame : KatalogVerisi, SayfaPenceresi<TfrmSepetSayfasi> {
     QStringList cagrilar; // the hand-overs, in order
     QList<rehber::RehberKisit> sonKisitlar;
     QString rehberCevabi;
 
-    explicit SepetFrame(const Yazan& yazan = bayi1, const QString& cari = QStringLiteral("TB01")) {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(kf.t().path()));
-        dm.dbSirket.open();
+    explicit SepetFrame(const Yazan& yazan = bayi1, const QString& cari = QStringLiteral("TB01"))
+        : SayfaPenceresi(kf.t().path()) {
         user = kullanici(yazan, cari);
         flags.girisYapildi = true;
-        props.FCompanyBr = QStringLiteral("deneme");
-        sheets.set(QStringLiteral("tabSepet"), [this](TfrmListeMain& m) {
-            TfrmSepetSayfasi::Baglam b;
-            b.props = &props;
+        sayfaTanimla(QStringLiteral("tabSepet"), [this](Baglam& b, TfrmListeMain&) {
             b.siparisEkle = [this](const QString& kod, const QString& kaynak) {
                 cagrilar << u"ekle:" + kod + u'|' + kaynak;
             };
@@ -70,18 +53,10 @@ struct SepetFrame {
             b.cariDegistirme = [this](const QString& kod, const QString&, bool tum) {
                 cagrilar << QStringLiteral("aktar:%1|%2").arg(kod).arg(tum);
             };
-            sayfa = new TfrmSepetSayfasi(m, std::move(b));
-            return sayfa;
         });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+        ac();
     }
 
-    template <typename W> W* w(const char* name) const {
-        W* found = main->findChild<W*>(QLatin1String(name));
-        if (!found)
-            qFatal("no %s", name);
-        return found;
-    }
     QAction* eylem(const char* name) const { return main->action(QLatin1String(name)); }
     GridView* grid() const { return w<GridView>("grdSepetView"); }
     void goster() { main->showSheet(QStringLiteral("tabSepet")); }

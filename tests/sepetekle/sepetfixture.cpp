@@ -1,16 +1,5 @@
 #include "tests/sepetekle/sepetfixture.h"
 
-namespace {
-
-db::ParamList params(const QVariantMap& values) {
-    db::ParamList out;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        out.append({it.key(), db::paramTypeOf(it.value()), db::ParamDir::Input, it.value()});
-    return out;
-}
-
-} // namespace
-
 SepetFixture::SepetFixture() {
     sql(QStringLiteral("DELETE FROM TB_ISKONTO"));
     sql(QStringLiteral("INSERT INTO tb_carisabit (CARI_KOD, CARI_ISIM, PLASIYER_KODU) VALUES ('SPT01', "
@@ -35,17 +24,17 @@ SepetFixture::SepetFixture() {
 }
 
 void SepetFixture::sql(const QString& text, const QVariantMap& values) {
-    db().execute(text, params(values));
+    db().execute(text, girdiParametreleri(values));
 }
 
 QVariant SepetFixture::deger(const QString& text, const QVariantMap& values) {
-    return m_db.scalar(text, params(values));
+    return m_db.scalar(text, girdiParametreleri(values));
 }
 
 QStringList SepetFixture::sepet(const QString& cari) {
     const db::ResultSet r = db().execute(
         QStringLiteral("SELECT stok_kodu, miktar FROM TB_SEPET WHERE cari_kodu = :C ORDER BY stok_kodu"),
-        params({{QStringLiteral("C"), cari}}));
+        girdiParametreleri({{QStringLiteral("C"), cari}}));
     QStringList out;
     for (int i = 0; i < r.rowCount(); ++i)
         out << r.at(i, 0).toString() + u'=' + QString::number(r.at(i, 1).toDouble());

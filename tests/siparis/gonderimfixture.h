@@ -3,17 +3,13 @@
 // The main window with the basket sheet of TB01 over the catalogue fixture,
 // the POS sheet, and the send wired as the program wires them; the
 // information dialog, the POS browser and the default browser are scripted.
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
 #include "app/core/db/query.h"
-#include "app/core/settings/tproperties.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
-#include "orderdb/engine/embeddedengine.h"
 #include "ordering/core/musteri/musteriyukle.h"
 #include "ordering/ui/pos/tfrmsanalpossayfasi.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 #include "ordering/ui/siparis/siparisgonderme.h"
 #include "tests/support/katalogfixture.h"
+#include "tests/support/sayfapenceresi.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,28 +41,17 @@ public:
     QList<QUrl> yuklenen;
 };
 
-struct Gonderim {
-    KatalogFixture kf;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmSepetSayfasi* sayfa = nullptr;
+struct Gonderim : KatalogVerisi, SayfaPenceresi<TfrmSepetSayfasi> {
     TfrmSanalPosSayfasi* pos = nullptr;
     KayitliTarayici* tarayici = nullptr;
     QList<QUrl> hariciAdresler; // handed to the default browser
     std::unique_ptr<SiparisGonderme> g;
-    ScriptedMessenger msg;
     int bilgiSoruldu = 0;
     bool bilgiCevabi = true;
     QString sevkSekli = QStringLiteral("YURTİÇİ KARGO");
     std::function<void()> bilgiSirasinda;
 
-    explicit Gonderim(bool plasiyer = false) {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(kf.t().path()));
-        dm.dbSirket.open();
+    explicit Gonderim(bool plasiyer = false) : SayfaPenceresi(kf.t().path()) {
         user.CariKodu = QStringLiteral("TB01");
         user.Plasiyermi = plasiyer ? QStringLiteral("E") : QStringLiteral("H");
         user.PlasiyerKodu = plasiyer ? QStringLiteral("P01") : QString();
@@ -75,18 +60,12 @@ struct Gonderim {
         user.TerninalNo = 1;
         user.SiparisGecebilme = true;
         flags.girisYapildi = true;
-        props.FCompanyBr = QStringLiteral("deneme");
         props.FaturaMesaj = kFatura;
         props.TumMesaj = kTum;
         props.SiparisLimitMesaj = kLimit;
         props.KargoLimitMesaj = kKargo;
         props.SanalPosUrl = QStringLiteral("https://pos.example.test/");
-        sheets.set(QStringLiteral("tabSepet"), [this](TfrmListeMain& m) {
-            TfrmSepetSayfasi::Baglam b;
-            b.props = &props;
-            sayfa = new TfrmSepetSayfasi(m, std::move(b));
-            return sayfa;
-        });
+        sayfaTanimla(QStringLiteral("tabSepet"));
         sheets.set(QStringLiteral("tabSanalPOS"), [this](TfrmListeMain& m) {
             TfrmSanalPosSayfasi::Baglam b;
             b.props = &props;
@@ -95,12 +74,9 @@ struct Gonderim {
             pos = new TfrmSanalPosSayfasi(m, std::move(b));
             return pos;
         });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+        ac();
         SiparisGonderme::Baglam b;
-        b.main = main.get();
-        b.dbSirket = &dm.dbSirket;
-        b.user = &user;
-        b.props = &props;
+        oturumBaglami(b);
         b.sepet = sayfa;
         b.musteriYukle = [this](const QString& kod, int) { musteri::MusteriYukle(dm.dbSirket, user, kod); };
         b.sanalPosaGec = [this] { pos->siparisOdemesineGec(); };

@@ -1,16 +1,13 @@
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
 #include "app/core/db/dberror.h"
 #include "app/core/grid/displayformat.h"
 #include "app/ui/grid/gridmodel.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
-#include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/popup/sesoynatici.h"
 #include "backoffice/core/siparisonay/sipariskilit.h"
 #include "backoffice/ui/siparisonay/tfrmsatisdestek.h"
-#include "orderdb/engine/embeddedengine.h"
 #include "tests/siparisonay/kuyrukfixture.h"
+#include "tests/support/sayfapenceresi.h"
 #include "tests/support/testregistry.h"
 
 #include <QAction>
@@ -37,29 +34,22 @@ struct SayacSes : SesOynatici {
 
 // The main window with the sales-support sheet over a queue the test fills;
 // the sound, the alert and the two windows of other features are doubles.
-struct Destek {
+struct KuyrukVerisi {
     KuyrukDb k;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmSatisDestek* sayfa = nullptr;
-    ScriptedMessenger msg;
+};
+
+struct Destek : KuyrukVerisi, SayfaPenceresi<TfrmSatisDestek> {
     SayacSes ses;
     QList<QPair<QString, QString>> uyarilar;
     QList<int> acilan;
     QList<QList<int>> aktarilan;
     std::function<void()> aktarimSirasinda;
 
-    Destek() {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(k.t.path()));
-        dm.dbSirket.open();
+    Destek() : SayfaPenceresi(k.t.path()) {
         user.KullaniciKodu = QStringLiteral("D01");
         user.KullaniciTipi = 2;
         flags.girisYapildi = true;
-        sheets.set(QStringLiteral("tabSatisDestek"), [this](TfrmListeMain& m) {
-            TfrmSatisDestek::Baglam b;
+        sayfaTanimla(QStringLiteral("tabSatisDestek"), [this](Baglam& b, TfrmListeMain&) {
             b.dbSirket = &dm.dbSirket;
             b.user = &user;
             b.ses = &ses;
@@ -70,10 +60,8 @@ struct Destek {
                 if (aktarimSirasinda)
                     aktarimSirasinda();
             };
-            sayfa = new TfrmSatisDestek(m, std::move(b));
-            return sayfa;
         });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+        ac();
         main->resize(1200, 700);
     }
     template <typename T> T* w(const char* ad) const { return sayfa->findChild<T*>(QLatin1String(ad)); }
@@ -434,17 +422,14 @@ private Q_SLOTS:
         bool ayrik = false;
         Destek d;
         d.main.reset();
-        d.sheets.set(QStringLiteral("tabSatisDestek"), [&](TfrmListeMain& m) {
-            TfrmSatisDestek::Baglam b;
+        d.sayfaTanimla(QStringLiteral("tabSatisDestek"), [&](TfrmSatisDestek::Baglam& b, TfrmListeMain&) {
             b.dbSirket = &d.dm.dbSirket;
             b.islemler.insert(QStringLiteral("btnSipToIrs"), [&] {
                 ayrik = !d.main->modalHandlers();
                 throw std::runtime_error("form failed");
             });
-            d.sayfa = new TfrmSatisDestek(m, std::move(b));
-            return d.sayfa;
         });
-        d.main = std::make_unique<TfrmListeMain>(d.dm, d.user, d.flags, d.sheets);
+        d.ac();
         for (const char* ad : {"btnRobotKelime", "btnTamamlayiciUrun", "btnMuadilUrun", "btnSiparisKapatma",
                                "btnMarkaSiparisKapatma"})
             QVERIFY2(!d.w<QPushButton>(ad)->isEnabled(), ad);

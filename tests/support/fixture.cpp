@@ -5,6 +5,13 @@
 
 #include <stdexcept>
 
+db::ParamList girdiParametreleri(const QVariantMap& values) {
+    db::ParamList out;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        out.append({it.key(), db::paramTypeOf(it.value()), db::ParamDir::Input, it.value()});
+    return out;
+}
+
 TestOrderDb::TestOrderDb(orderdb::DemoScale scale) {
     if (!m_dir.isValid())
         throw std::runtime_error("temporary folder");

@@ -4,6 +4,10 @@
 #include "orderdb/demo/demoscale.h"
 
 #include <QTemporaryDir>
+#include <QVariantMap>
+
+// Input parameters by name, each typed after its value.
+db::ParamList girdiParametreleri(const QVariantMap& values);
 
 // A fresh embedded order database in a temporary folder, seeded with the small
 // fixture, behind a connection named "dbSirket".

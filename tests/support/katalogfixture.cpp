@@ -4,13 +4,6 @@
 
 namespace {
 
-db::ParamList params(const QVariantMap& values) {
-    db::ParamList out;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        out.append({it.key(), db::paramTypeOf(it.value()), db::ParamDir::Input, it.value()});
-    return out;
-}
-
 QString tarih(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }
 
 } // namespace
@@ -102,7 +95,7 @@ KatalogFixture::KatalogFixture() {
 }
 
 void KatalogFixture::sql(const QString& text, const QVariantMap& values) {
-    static_cast<void>(db().execute(text, params(values)));
+    static_cast<void>(db().execute(text, girdiParametreleri(values)));
 }
 
 db::ResultSet KatalogFixture::liste(const QVariantMap& kriter, bool resimli) {
@@ -117,7 +110,7 @@ db::ResultSet KatalogFixture::liste(const QVariantMap& kriter, bool resimli) {
     return db().execute(QStringLiteral("EXEC %1 :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,"
                                        ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:ISPLASIYER")
                             .arg(resimli ? QStringLiteral("ap_ListeNew") : QStringLiteral("ap_Liste")),
-                        params(p));
+                        girdiParametreleri(p));
 }
 
 QStringList KatalogFixture::kodlar(const db::ResultSet& r) {

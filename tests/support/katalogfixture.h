@@ -51,3 +51,9 @@ public:
 private:
     TestOrderDb m_db;
 };
+
+// The catalogue fixture as a window frame's first base: made before the
+// window's connection to it, gone after it.
+struct KatalogVerisi {
+    KatalogFixture kf;
+};

@@ -2,10 +2,10 @@
 
 #include "app/core/db/database.h"
 #include "tests/support/fixture.h"
+#include "tests/support/pdfmetni.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QProcess>
 
 // Customers of the sales rep "PX" with account movements relative to today
 // (days: negative in the past). The hand calculation of each is in the tests.
@@ -67,12 +67,3 @@ struct YaslandirmaFixture {
         return {QString::fromLatin1(ad), db::paramTypeOf(v), db::ParamDir::Input, v};
     }
 };
-
-inline QString pdfMetni(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}

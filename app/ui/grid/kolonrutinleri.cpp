@@ -55,8 +55,32 @@ GridColumn* KolonEkleEditorlu(GridView* view, const QString& caption, const QStr
     return c;
 }
 
+QList<GridColumn*> KolonlarEkle(GridView* view, std::initializer_list<KolonTanimi> kolonlar) {
+    QList<GridColumn*> out;
+    for (const KolonTanimi& k : kolonlar) {
+        GridColumn* c = KolonEkle(view, QString::fromUtf8(k.caption), QString::fromLatin1(k.field), k.width);
+        const GridEditor& e = k.editor;
+        if (e.kind != GridEditor::Text || !e.displayFormat.isEmpty() || e.alignment)
+            c->setEditor(e);
+        if (!k.visible)
+            c->setVisible(false);
+        out << c;
+    }
+    return out;
+}
+
 void ToplamEkle(GridView* view, const QString& field, const QString& text, int kind, const QString& format) {
     view->addSummary(field, text, kind, format);
+}
+
+bool OdakSatirinaGit(GridView* view, db::DataSet& data) {
+    if (!data.isOpen() || data.isEmpty() || view->result() != data.result())
+        return false;
+    const int row = view->focusedRow();
+    if (row < 0)
+        return false;
+    data.setRecNo(row);
+    return true;
 }
 
 void KomboDoldur(QComboBox* combo, const QStringList& items) {

@@ -2,7 +2,9 @@
 
 #include "app/ui/grid/gridcolumn.h"
 
+#include <QList>
 #include <QStringList>
+#include <initializer_list>
 
 class GridView;
 class QComboBox;
@@ -25,8 +27,24 @@ GridColumn* KolonEkle(GridView* view, const QString& caption, const QString& fie
 // The same, showing and editing the value with the repository's `editor`.
 GridColumn* KolonEkleEditorlu(GridView* view, const QString& caption, const QString& field, int width,
                               const GridEditor& editor);
+// One row of a column table (KolonlarEkle): the column KolonEkle adds, with
+// the repository's editor (none: plain text) and whether it shows.
+struct KolonTanimi {
+    const char* caption;  // UTF-8
+    const char* field;
+    int width;
+    GridEditor editor = {};
+    bool visible = true;
+};
+// Adds the table's columns in its order and answers them in that order.
+QList<GridColumn*> KolonlarEkle(GridView* view, std::initializer_list<KolonTanimi> kolonlar);
 // A footer summary of `field` with its text, kind (1 = sum) and display format.
 void ToplamEkle(GridView* view, const QString& field, const QString& text, int kind, const QString& format);
+
+// Moves the data set to the grid's focused row. False, the data set left
+// where it was, when the grid shows no row of it (closed, empty, another
+// result, no focused row).
+bool OdakSatirinaGit(GridView* view, db::DataSet& data);
 
 // Replaces the combo box's items with the list.
 void KomboDoldur(QComboBox* combo, const QStringList& items);

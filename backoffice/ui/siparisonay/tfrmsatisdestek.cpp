@@ -118,41 +118,38 @@ void TfrmSatisDestek::buildGrid(QWidget* sayfa) {
     m_grid = new GridView(QStringLiteral("grdSiparisOnayView"), sayfa);
     sayfa->layout()->addWidget(m_grid);
     GridView* g = m_grid;
-    GridColumn* sebep = KolonEkle(g, QStringLiteral("Sebep"), QStringLiteral("KILIT_SEBEP"), 120);
-    sebep->setVisible(false);
-    KolonEkle(g, QStringLiteral("Sipariş No"), QStringLiteral("siparis_no"), 70);
-    KolonEkle(g, QStringLiteral("Sevkiyat Yeri"), QStringLiteral("SUBEADI"), 90);
-    KolonEkle(g, QStringLiteral("Sipariş Tarihi"), QStringLiteral("tarih"), 110);
-    KolonEkle(g, QStringLiteral("Bakiye Takip"), QStringLiteral("SEVKTIPI"), 90);
-    KolonEkle(g, QStringLiteral("Sevk Firma"), QStringLiteral("SEVKFIRMA"), 90);
-    GridColumn* kilit = KolonEkleEditorlu(
-        g, QStringLiteral("Kilit"), QStringLiteral("kilitli"), 40,
-        editrepo::icons(
-            {{QStringLiteral("E"), GridIcon{QIcon(QStringLiteral(":/siparisonay/kilit.svg")), {}, {}}},
-             {QStringLiteral("H"), GridIcon{}}}));
-    kilit->setHint([](const GridRow& r) {
-        return r.value(QStringLiteral("kilitli")).toString().trimmed() != u"H"
-                   ? r.value(QStringLiteral("KILIT_SEBEP")).toString()
-                   : QString();
-    });
-    KolonEkle(g, QStringLiteral("Cari Kodu"), QStringLiteral("cari_kodu"), 80);
-    KolonEkle(g, QStringLiteral("Koşul Kodu"), QStringLiteral("KOSUL_KODU"), 70);
-    KolonEkle(g, QStringLiteral("Kalem Adedi"), QStringLiteral("KALEMADEDI"), 60);
-    KolonEkle(g, QStringLiteral("Plasiyer Kodu"), QStringLiteral("PLASIYER_KODU"), 70);
-    KolonEkle(g, QStringLiteral("Muhasebe Onay"), QStringLiteral("muhasebe_onay"), 60);
-    KolonEkle(g, QStringLiteral("Cari İsim"), QStringLiteral("cari_isim"), 180);
-    KolonEkle(g, QStringLiteral("İlçe"), QStringLiteral("ILCE"), 80);
-    KolonEkle(g, QStringLiteral("İl"), QStringLiteral("IL"), 80);
-    KolonEkleEditorlu(g, QStringLiteral("Tutar"), QStringLiteral("genel_toplam"), 90, editrepo::currency())
-        ->setDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-    KolonEkle(g, QStringLiteral("Siparis Not"), QStringLiteral("siparis_not"), 160);
     QHash<QString, GridIcon> durumlar;
     for (const char* d : {"H", "E", "X"})
         durumlar.insert(QLatin1String(d),
                         GridIcon{QIcon(), siparisonay::IslemDurumuMetni(QLatin1String(d)), {}});
-    KolonEkleEditorlu(g, QStringLiteral("İşlem Durumu"), QStringLiteral("ONAYLANMIS"), 110,
-                      editrepo::icons(durumlar, true));
-    KolonEkle(g, QStringLiteral("Bilgi"), QStringLiteral("YETKILI"), 90);
+    KolonlarEkle(g, {
+        {"Sebep", "KILIT_SEBEP", 120, {}, false},
+        {"Sipariş No", "siparis_no", 70},
+        {"Sevkiyat Yeri", "SUBEADI", 90},
+        {"Sipariş Tarihi", "tarih", 110},
+        {"Bakiye Takip", "SEVKTIPI", 90},
+        {"Sevk Firma", "SEVKFIRMA", 90},
+        {"Kilit", "kilitli", 40,
+         editrepo::icons({{QStringLiteral("E"), GridIcon{QIcon(QStringLiteral(":/siparisonay/kilit.svg")), {}, {}}},
+                          {QStringLiteral("H"), GridIcon{}}})},
+        {"Cari Kodu", "cari_kodu", 80},
+        {"Koşul Kodu", "KOSUL_KODU", 70},
+        {"Kalem Adedi", "KALEMADEDI", 60},
+        {"Plasiyer Kodu", "PLASIYER_KODU", 70},
+        {"Muhasebe Onay", "muhasebe_onay", 60},
+        {"Cari İsim", "cari_isim", 180},
+        {"İlçe", "ILCE", 80},
+        {"İl", "IL", 80},
+        {"Tutar", "genel_toplam", 90, editrepo::currency()},
+        {"Siparis Not", "siparis_not", 160},
+        {"İşlem Durumu", "ONAYLANMIS", 110, editrepo::icons(durumlar, true)},
+        {"Bilgi", "YETKILI", 90},
+    });
+    g->columnByField(QStringLiteral("kilitli"))->setHint([](const GridRow& r) {
+        return r.value(QStringLiteral("kilitli")).toString().trimmed() != u"H"
+                   ? r.value(QStringLiteral("KILIT_SEBEP")).toString()
+                   : QString();
+    });
     ToplamEkle(g, QStringLiteral("siparis_no"), QString(), grid::skCount, QString());
     ToplamEkle(g, QStringLiteral("genel_toplam"), QString(), grid::skSum, QStringLiteral("###,##0.00"));
 
@@ -265,15 +262,7 @@ void TfrmSatisDestek::bildir() {
         m_b.popupMessage(b.mesaj, b.adet);
 }
 
-bool TfrmSatisDestek::odakSatiri() {
-    if (!m_qry.isOpen() || m_qry.isEmpty())
-        return false;
-    const int satir = m_grid->focusedRow();
-    if (satir < 0)
-        return false;
-    m_qry.setRecNo(satir);
-    return true;
-}
+bool TfrmSatisDestek::odakSatiri() { return OdakSatirinaGit(m_grid, m_qry); }
 
 void TfrmSatisDestek::btnSiparisAcClick() {
     if (!odakSatiri())

@@ -3,6 +3,7 @@
 #include "app/core/grid/summary.h"
 #include "app/core/session/tprogramuser.h"
 #include "app/core/settings/tproperties.h"
+#include "app/ui/dialogs/tamamsatiri.h"
 #include "app/ui/grid/gridcellstyle.h"
 #include "app/ui/grid/gridrow.h"
 #include "app/ui/grid/gridview.h"
@@ -72,16 +73,10 @@ StokHareketListesi::StokHareketListesi(db::Database& db, const TProgramUser& use
     m_grid = new GridView(gridAdi, this);
     connect(m_grid, &GridView::rowDoubleClicked, this, &StokHareketListesi::gridDblClick);
 
-    auto* tamam = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam->setObjectName(QStringLiteral("btnTamam"));
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(tamam);
     auto* l = new QVBoxLayout(this);
     l->addLayout(m_ust);
     l->addWidget(m_grid, 1);
-    l->addLayout(alt);
+    l->addLayout(TamamSatiri(this));
     resize(900, 500);
 }
 

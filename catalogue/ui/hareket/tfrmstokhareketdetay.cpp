@@ -1,6 +1,7 @@
 #include "catalogue/ui/hareket/tfrmstokhareketdetay.h"
 
 #include "app/core/grid/displayformat.h"
+#include "app/ui/dialogs/tamamsatiri.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -63,14 +64,8 @@ TFrmStokHareketDetay::TFrmStokHareketDetay(db::ResultSetPtr satirlar, int satir,
     auto* gruplar = new QHBoxLayout;
     gruplar->addWidget(grup("grpFiyat", QStringLiteral("Fiyat ve İskontolar"), kFiyatAlanlari, std::size(kFiyatAlanlari)));
     gruplar->addWidget(grup("grpBelge", QStringLiteral("Belge"), kBelgeAlanlari, std::size(kBelgeAlanlari)));
-    auto* tamam = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam->setObjectName(QStringLiteral("btnTamam"));
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(tamam);
     auto* l = new QVBoxLayout(this);
     l->addLayout(gruplar);
-    l->addLayout(alt);
+    l->addLayout(TamamSatiri(this));
     resize(449, 251);
 }

@@ -76,16 +76,17 @@ void TfrmStokMuadil::showEvent(QShowEvent* event) {
 
 void TfrmStokMuadil::FormShow() {
     if (m_grid->columns().isEmpty()) {
-        KolonEkleEditorlu(m_grid, QStringLiteral("Resim"), QStringLiteral("IMG"), 40,
-                          editrepo::icons(katalog::resimVarKolonSimgeleri()));
-        KolonEkle(m_grid, QStringLiteral("Stok Kodu"), QStringLiteral("STOK_KODU"), 120);
-        KolonEkle(m_grid, QStringLiteral("Stok Adı"), QStringLiteral("STOK_ADI"), 400);
-        KolonEkle(m_grid, QStringLiteral("Üretici Kodu"), QStringLiteral("URETICI_KODU"), 80);
-        KolonEkle(m_grid, QStringLiteral("Stok Bakiye"), QStringLiteral("STOK_BAKIYE"), 80);
-        KolonEkleEditorlu(m_grid, QStringLiteral("Satış Fiyat1"), QStringLiteral("SATIS1"), 100, editrepo::currency());
-        KolonEkle(m_grid, QStringLiteral("Muadil ID"), QStringLiteral("MUADIL_KOD"), 80);
-        KolonEkle(m_grid, QStringLiteral("Marka"), QStringLiteral("MARKA"), 80);
-        KolonEkle(m_grid, QStringLiteral("Grup Kodu"), QStringLiteral("GRUP_KODU"), 60);
+        KolonlarEkle(m_grid, {
+            {"Resim", "IMG", 40, editrepo::icons(katalog::resimVarKolonSimgeleri())},
+            {"Stok Kodu", "STOK_KODU", 120},
+            {"Stok Adı", "STOK_ADI", 400},
+            {"Üretici Kodu", "URETICI_KODU", 80},
+            {"Stok Bakiye", "STOK_BAKIYE", 80},
+            {"Satış Fiyat1", "SATIS1", 100, editrepo::currency()},
+            {"Muadil ID", "MUADIL_KOD", 80},
+            {"Marka", "MARKA", 80},
+            {"Grup Kodu", "GRUP_KODU", 60},
+        });
         for (int i = 1; i <= 5; ++i)
             KolonEkle(m_grid, QStringLiteral("Kod %1").arg(i), QStringLiteral("KOD_%1").arg(i), 60);
         for (int i = 1; i <= 8; ++i)

@@ -1,5 +1,6 @@
 #include "catalogue/ui/resim/tfrmresim.h"
 
+#include "app/ui/dialogs/tamamsatiri.h"
 #include "catalogue/core/resim/urunresimleri.h"
 #include "catalogue/ui/resim/resimkutusu.h"
 #include "catalogue/ui/resim/resimlistesi.h"
@@ -55,17 +56,10 @@ TfrmResim::TfrmResim(db::Database& dbSirket, const QString& sStok, const QString
     m_pageResim = new QTabWidget(this);
     m_pageResim->setObjectName(QStringLiteral("pageResim"));
 
-    auto* tamam = new QPushButton(QStringLiteral("Tamam"), this);
-    tamam->setObjectName(QStringLiteral("btnTamam"));
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    alt->addWidget(tamam);
-
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_pnlUst);
     l->addWidget(m_pageResim, 1);
-    l->addLayout(alt);
+    l->addLayout(TamamSatiri(this));
     resize(983, 654);
     if (parent) {
         const QRect ana = parent->window()->geometry();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/mainwindow/oturumbaglami.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -21,11 +23,7 @@ class Database;
 class MusteriSecimi : public QObject {
     Q_OBJECT
 public:
-    struct Baglam {
-        TfrmListeMain* main = nullptr;
-        db::Database* dbSirket = nullptr;
-        TProgramUser* user = nullptr;
-        TProperties* props = nullptr;
+    struct Baglam : OturumBaglami {
         // The search sheet: clear the search, run it again, and whether any
         // criterion is filled. Unset: nothing to refresh.
         std::function<void()> aramaTemizle;

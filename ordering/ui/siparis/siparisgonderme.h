@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/mainwindow/oturumbaglami.h"
 #include "ordering/core/siparis/siparissorgulari.h"
 
 #include <QObject>
@@ -24,11 +25,7 @@ class Database;
 class SiparisGonderme : public QObject {
     Q_OBJECT
 public:
-    struct Baglam {
-        TfrmListeMain* main = nullptr;
-        db::Database* dbSirket = nullptr;
-        TProgramUser* user = nullptr;
-        TProperties* props = nullptr;
+    struct Baglam : OturumBaglami {
         TfrmSepetSayfasi* sepet = nullptr;
         // MusteriYukle: reloads the current customer (lock state, cargo flag).
         std::function<void(const QString& cariKodu, int terminalNo)> musteriYukle;

@@ -2,6 +2,7 @@
 
 #include "app/core/grid/summary.h"
 #include "app/core/session/tprogramuser.h"
+#include "app/ui/dialogs/tamamsatiri.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
 #include "app/ui/grid/kolonrutinleri.h"
@@ -21,13 +22,7 @@ GridView* listeKur(QDialog* d, const QString& gridAdi, const QString& baslik, QS
     auto* l = new QVBoxLayout(d);
     auto* g = new GridView(gridAdi, d);
     l->addWidget(g, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch(1);
-    auto* tamam = new QPushButton(QStringLiteral("Tamam"), d);
-    tamam->setObjectName(QStringLiteral("btnTamam"));
-    alt->addWidget(tamam);
-    l->addLayout(alt);
-    QObject::connect(tamam, &QPushButton::clicked, d, &QDialog::accept);
+    l->addLayout(TamamSatiri(d));
     return g;
 }
 
@@ -44,13 +39,15 @@ TfrmMusteriSiparis::TfrmMusteriSiparis(db::Database& dbSirket, QWidget* parent)
     : QDialog(parent), m_qryStok(dbSirket) {
     setObjectName(QStringLiteral("TfrmMusteriSiparis"));
     m_grid = listeKur(this, QStringLiteral("grdStokView"), QStringLiteral("Müşteri Sipariş Bakiyeleri"), {791, 490});
-    KolonEkle(m_grid, QStringLiteral("Tarih"), QStringLiteral("STHAR_TARIH"), 90);
-    KolonEkle(m_grid, QStringLiteral("Fiş No"), QStringLiteral("FISNO"), 110);
-    KolonEkle(m_grid, QStringLiteral("Stok Kodu"), QStringLiteral("STOK_KODU"), 110);
-    KolonEkle(m_grid, QStringLiteral("Cari İsim"), QStringLiteral("CARI_ISIM"), 200);
-    KolonEkle(m_grid, QStringLiteral("Sipariş Miktarı"), QStringLiteral("STHAR_GCMIK"), 80);
-    KolonEkle(m_grid, QStringLiteral("Teslim Miktarı"), QStringLiteral("TESLIMMIK"), 80);
-    KolonEkle(m_grid, QStringLiteral("Kalan Miktar"), QStringLiteral("KALANMIK"), 80);
+    KolonlarEkle(m_grid, {
+        {"Tarih", "STHAR_TARIH", 90},
+        {"Fiş No", "FISNO", 110},
+        {"Stok Kodu", "STOK_KODU", 110},
+        {"Cari İsim", "CARI_ISIM", 200},
+        {"Sipariş Miktarı", "STHAR_GCMIK", 80},
+        {"Teslim Miktarı", "TESLIMMIK", 80},
+        {"Kalan Miktar", "KALANMIK", 80},
+    });
     toplamlar(m_grid);
     m_grid->tableView()->setStyleSheet(QStringLiteral("QTreeView::item { height: 20px; }"));
 }
@@ -66,12 +63,14 @@ TfrmMusteriSiparisCari::TfrmMusteriSiparisCari(db::Database& dbSirket, const TPr
     setObjectName(QStringLiteral("TfrmMusteriSiparisCari"));
     m_grid = listeKur(this, QStringLiteral("grdSiparisBakiyeCariView"), QStringLiteral("Müşteri bazında sipariş bakiyeleri"),
                       {811, 474});
-    KolonEkle(m_grid, QStringLiteral("Tarihi"), QStringLiteral("sthar_tarih"), 90);
-    KolonEkle(m_grid, QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), 110);
-    KolonEkle(m_grid, QStringLiteral("Stok Adı"), QStringLiteral("stok_Adi"), 220);
-    KolonEkle(m_grid, QStringLiteral("Sipariş Miktarı"), QStringLiteral("STHAR_GCMIK"), 80);
-    KolonEkle(m_grid, QStringLiteral("Gönderilen Miktar"), QStringLiteral("TESLIMMIK"), 80);
-    KolonEkle(m_grid, QStringLiteral("Kalan Miktar"), QStringLiteral("KALANMIK"), 80);
+    KolonlarEkle(m_grid, {
+        {"Tarihi", "sthar_tarih", 90},
+        {"Stok Kodu", "stok_kodu", 110},
+        {"Stok Adı", "stok_Adi", 220},
+        {"Sipariş Miktarı", "STHAR_GCMIK", 80},
+        {"Gönderilen Miktar", "TESLIMMIK", 80},
+        {"Kalan Miktar", "KALANMIK", 80},
+    });
     toplamlar(m_grid);
 }
 

@@ -28,13 +28,11 @@
 
 namespace {
 
-const QString kTutar = QStringLiteral(",0.00;-,0.00");
-
-void tutarKolonu(GridView* g, const QString& baslik, const QString& alan, int genislik) {
+// An amount: two decimals, right-aligned.
+GridEditor tutar() {
     GridEditor e = editrepo::currency();
     e.alignment = Qt::AlignRight | Qt::AlignVCenter;
-    GridColumn* c = KolonEkleEditorlu(g, baslik, alan, genislik, e);
-    c->setDisplayFormat(kTutar);
+    return e;
 }
 
 QAction* menuOgesi(QMenu* menu, const char* ad, const QString& metin) {
@@ -92,33 +90,26 @@ GridView* TfrmSiparisSayfasi::siparisGridi(QWidget* sayfa, const QString& ad, co
     auto* g = new GridView(ad, sayfa);
     sayfa->layout()->addWidget(g);
     g->setStyles(m_b.stiller);
-    KolonEkle(g, QStringLiteral("Siparis No"), QStringLiteral("siparis_no"), 80);
-    KolonEkle(g, QStringLiteral("Tarih"), QStringLiteral("tarih"), 130);
-    if (onaylanmis) {
-        KolonEkle(g, QStringLiteral("Entegre No"), QStringLiteral("entegre_no"), 120);
-        KolonEkle(g, QStringLiteral("Onaylayan"), QStringLiteral("onaylayan"), 80);
-        KolonEkle(g, QStringLiteral("Aktaran"), QStringLiteral("AKTARAN"), 80);
-        KolonEkle(g, QStringLiteral("Aktarım Tarihi"), QStringLiteral("onay_tarih"), 130);
-    }
-    tutarKolonu(g, QStringLiteral("Genel Toplam"), QStringLiteral("genel_toplam"), 110);
-    KolonEkleEditorlu(g, QStringLiteral("Mesaj"), QStringLiteral("siparis_not"), 240, editrepo::memo());
+    KolonlarEkle(g, {{"Siparis No", "siparis_no", 80}, {"Tarih", "tarih", 130}});
     if (onaylanmis)
-        KolonEkleEditorlu(g, QStringLiteral("Yanıt"), QStringLiteral("siparis_yanit"), 240, editrepo::memo());
+        KolonlarEkle(g, {{"Entegre No", "entegre_no", 120},
+                         {"Onaylayan", "onaylayan", 80},
+                         {"Aktaran", "AKTARAN", 80},
+                         {"Aktarım Tarihi", "onay_tarih", 130}});
+    KolonlarEkle(g, {{"Genel Toplam", "genel_toplam", 110, tutar()}, {"Mesaj", "siparis_not", 240, editrepo::memo()}});
+    if (onaylanmis)
+        KolonlarEkle(g, {{"Yanıt", "siparis_yanit", 240, editrepo::memo()}});
 
     GridView* d =
         g->addDetailLevel(detayAdi, QStringLiteral("Stok Bilgileri"), QStringLiteral("siparis_no"), QStringLiteral("siparis_no"));
     d->setStyles(m_b.stiller);
-    KolonEkle(d, QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), 130);
-    KolonEkle(d, QStringLiteral("Stok Adı"), QStringLiteral("stok_adi"), 220);
-    KolonEkle(d, QStringLiteral("Üretici Kodu"), QStringLiteral("URETICI_KODU"), 110);
-    if (onaylanmis) {
-        KolonEkle(d, QStringLiteral("Kaydeden"), QStringLiteral("KAYIT_ID"), 80);
-        KolonEkle(d, QStringLiteral("Gönderen"), QStringLiteral("GONDEREN_ID"), 80);
-    }
-    KolonEkle(d, QStringLiteral("Miktar"), QStringLiteral("miktar"), 60);
-    tutarKolonu(d, QStringLiteral("Net Fiyat"), QStringLiteral("net_fiat"), 90);
-    tutarKolonu(d, QStringLiteral("Net Tutar"), QStringLiteral("nettutar"), 100);
-    tutarKolonu(d, QStringLiteral("Kdv Dahil Net Tutar "), QStringLiteral("kdvnettutar"), 130);
+    KolonlarEkle(d, {{"Stok Kodu", "stok_kodu", 130}, {"Stok Adı", "stok_adi", 220}, {"Üretici Kodu", "URETICI_KODU", 110}});
+    if (onaylanmis)
+        KolonlarEkle(d, {{"Kaydeden", "KAYIT_ID", 80}, {"Gönderen", "GONDEREN_ID", 80}});
+    KolonlarEkle(d, {{"Miktar", "miktar", 60},
+                     {"Net Fiyat", "net_fiat", 90, tutar()},
+                     {"Net Tutar", "nettutar", 100, tutar()},
+                     {"Kdv Dahil Net Tutar ", "kdvnettutar", 130, tutar()}});
 
     menuyuBagla(g->tableView(), m_ppSiparisler);
     connect(g, &GridView::cellDoubleClicked, this,
@@ -163,20 +154,22 @@ void TfrmSiparisSayfasi::bakiyeSayfasi(QWidget* sayfa) {
     sayfa->layout()->addWidget(m_bakiye);
     GridView* g = m_bakiye;
     g->setStyles(m_b.stiller);
-    KolonEkle(g, QStringLiteral("Sipariş No"), QStringLiteral("FISNO"), 120);
-    KolonEkle(g, QStringLiteral("Tarihi"), QStringLiteral("sthar_tarih"), 120);
-    KolonEkle(g, QStringLiteral("Stok Kodu"), QStringLiteral("stok_kodu"), 130);
-    KolonEkle(g, QStringLiteral("Stok Adı"), QStringLiteral("stok_Adi"), 220);
-    KolonEkle(g, QStringLiteral("Üretici Kodu"), QStringLiteral("URETICI_KODU"), 110);
-    KolonEkle(g, QStringLiteral("Marka"), QStringLiteral("MARKA"), 90);
-    GridColumn* muadil = KolonEkleEditorlu(g, QStringLiteral("Muadil"), QStringLiteral("muadil"), 50,
-                                           editrepo::icons(katalog::muadilKolonSimgeleri(false)));
-    GridColumn* durum = KolonEkleEditorlu(g, QStringLiteral("Stok Durumu"), QStringLiteral("STOK_DURUM"), 88,
-                                          editrepo::icons(katalog::stokDurumKolonSimgeleri()));
-    KolonEkle(g, QStringLiteral("Bakiye"), QStringLiteral("STOK_BAKIYE"), 60)->setVisible(false);
-    KolonEkle(g, QStringLiteral("Sipariş Miktarı"), QStringLiteral("STHAR_GCMIK"), 90);
-    KolonEkle(g, QStringLiteral("Gönderilen Miktar"), QStringLiteral("TESLIMMIK"), 100);
-    KolonEkle(g, QStringLiteral("Kalan Miktar"), QStringLiteral("KALANMIK"), 90);
+    KolonlarEkle(g, {
+        {"Sipariş No", "FISNO", 120},
+        {"Tarihi", "sthar_tarih", 120},
+        {"Stok Kodu", "stok_kodu", 130},
+        {"Stok Adı", "stok_Adi", 220},
+        {"Üretici Kodu", "URETICI_KODU", 110},
+        {"Marka", "MARKA", 90},
+        {"Muadil", "muadil", 50, editrepo::icons(katalog::muadilKolonSimgeleri(false))},
+        {"Stok Durumu", "STOK_DURUM", 88, editrepo::icons(katalog::stokDurumKolonSimgeleri())},
+        {"Bakiye", "STOK_BAKIYE", 60, {}, false},
+        {"Sipariş Miktarı", "STHAR_GCMIK", 90},
+        {"Gönderilen Miktar", "TESLIMMIK", 100},
+        {"Kalan Miktar", "KALANMIK", 90},
+    });
+    GridColumn* muadil = g->columnByField(QStringLiteral("muadil"));
+    GridColumn* durum = g->columnByField(QStringLiteral("STOK_DURUM"));
     muadil->setHint([this](const GridRow& r) {
         return katalog::muadilIpucu(r.value(QStringLiteral("muadil")).toInt(), m_b.props && m_b.props->MuadilVarYok);
     });
@@ -224,15 +217,7 @@ bool TfrmSiparisSayfasi::girisYapildi() const {
     return m_flags.girisYapildi;
 }
 
-bool TfrmSiparisSayfasi::bakiyeSatiri() {
-    if (!m_qrySiparisBakiye.isOpen() || m_qrySiparisBakiye.isEmpty() || m_bakiye->result() != m_qrySiparisBakiye.result())
-        return false;
-    const int row = m_bakiye->focusedRow();
-    if (row < 0)
-        return false;
-    m_qrySiparisBakiye.setRecNo(row);
-    return true;
-}
+bool TfrmSiparisSayfasi::bakiyeSatiri() { return OdakSatirinaGit(m_bakiye, m_qrySiparisBakiye); }
 
 void TfrmSiparisSayfasi::sheetShown() {
     if (m_yenilemeAtla)
