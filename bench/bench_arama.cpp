@@ -110,6 +110,7 @@ void bul(benchmark::State& state, Arama (*arama)()) {
 ARAMA_BENCH(kod, kodArama)
 ARAMA_BENCH(ad, adArama)
 ARAMA_BENCH(marka_arac, markaAracArama)
+ARAMA_BENCH(marka_arac_buyuk, buyukMarkaAracArama)
 ARAMA_BENCH(muadil, muadilArama)
 
 int main(int argc, char** argv) {

@@ -101,6 +101,10 @@ inline void procedure(benchmark::State& state, Arama (*arama)()) {
 // The procedure's final statement, prepared once, its values bound on every run and
 // every cell read as the engine reads them.
 inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
+    // A call through the engine starts its time-out afresh: the connection's
+    // progress handler would otherwise stop this statement once the last
+    // call's time-out has passed.
+    tekDeger(QStringLiteral("SELECT 1"));
     auto* engine = static_cast<orderdb::EmbeddedEngine*>(database().engine());
     const orderdb::KatalogSorgusu q = orderdb::listeSorgusu(arama().degerler(), false);
     sqlite3_stmt* stmt = nullptr;
@@ -119,12 +123,17 @@ inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
             orderdb::bindValue(stmt, int(i) + 1, degerler[i]);
         std::vector<QVariant> hucreler;
         satir = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             ++satir;
             for (int c = 0; c < sutun; ++c)
                 hucreler.push_back(orderdb::readValue(stmt, c, orderdb::ColumnKind::Plain));
         }
         sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) {
+            state.SkipWithError(sqlite3_errmsg(engine->handle()));
+            break;
+        }
         benchmark::DoNotOptimize(hucreler);
     }
     sqlite3_finalize(stmt);

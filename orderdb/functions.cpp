@@ -6,7 +6,9 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 #include <sqlite3.h>
@@ -402,9 +404,37 @@ inline char32_t nextUtf8(const unsigned char*& p, const unsigned char* end) {
     return v;
 }
 
+inline bool utf8Devami(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Every index seek on a code column compares through here, and codes share
+// long prefixes: equal bytes are skipped eight at a time, and the letters are
+// weighed from the start of the character where the texts first differ.
 int turkishCollation(void*, int n1, const void* v1, int n2, const void* v2) {
     auto a = static_cast<const unsigned char*>(v1), b = static_cast<const unsigned char*>(v2);
     const unsigned char *ae = a + n1, *be = b + n2;
+    const int n = n1 < n2 ? n1 : n2;
+    int i = 0;
+    for (quint64 x, y; i + 8 <= n; i += 8) {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                i += std::countr_zero(x ^ y) / 8;
+            break;
+        }
+    }
+    while (i < n && a[i] == b[i])
+        ++i;
+    if (i == n1 && i == n2)
+        return 0;
+    if (i < n && a[i] < 0x80 && b[i] < 0x80 && kAscii.w[a[i]] != kAscii.w[b[i]])
+        return kAscii.w[a[i]] < kAscii.w[b[i]] ? -1 : 1;  // the usual case: two codes differ in a digit
+    // Back to a byte that starts a character in both texts (or ends one): the
+    // characters before it are the same in both.
+    while (i > 0 && ((i < n1 && utf8Devami(a[i])) || (i < n2 && utf8Devami(b[i]))))
+        --i;
+    a += i;
+    b += i;
     while (a < ae && b < be) {
         quint32 wa, wb;
         if (*a < 0x80 && *b < 0x80) {

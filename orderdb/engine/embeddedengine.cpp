@@ -403,9 +403,13 @@ void EmbeddedEngine::open() {
         throw db::DbError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(d->path), QStringLiteral("08001"));
     // SQLite's own API on a handle of our own: the functions that run on the
     // handle are those of the library this program is linked with.
+    // One thread at a time uses a connection (its statements, transaction and
+    // caches here are not shared), so SQLite's own lock around every call is
+    // left out: reading a result takes several calls per cell. interrupt()
+    // from another thread needs no lock.
     sqlite3* h = nullptr;
     const int rc = sqlite3_open_v2(QDir::toNativeSeparators(d->path).toUtf8().constData(), &h,
-                                   SQLITE_OPEN_READWRITE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString err = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(h);

@@ -15,8 +15,10 @@ SELECT h.INCKEYNO, h.STHAR_TARIH, h.FISNO, h.STHAR_HTUR, h.STHAR_NF,
        h.STHAR_BF, h.STHAR_KDV, h.PLASIYER_KODU, h.STHAR_ACIKLAMA, h.IRSALIYE_NO, h.IRSALIYE_TARIH,
        h.STHAR_SATISK AS STHAR_SATISK1, h.STHAR_SATISK2, h.STRA_SATISK3, h.STRA_SATISK4, h.STRA_SATISK5,
        h.STRA_SATISK6, h.STHAR_MALFISK, h.STHAR_ODEGUN, h.S_YEDEK2
+  -- The year first (CROSS JOIN keeps it outside): the product's lines are
+  -- then read by their date range, not all years one by one.
   FROM TB_STOKTABLO y
-  JOIN TBLSTHAR h ON h.STOK_KODU = :STOKKODU
+  CROSS JOIN TBLSTHAR h ON h.STOK_KODU = :STOKKODU
                  AND h.STHAR_TARIH >= printf('%04d-01-01', y.YIL)
                  AND h.STHAR_TARIH < printf('%04d-01-01', y.YIL + 1)
  WHERE y.SIRKET = :YIL

@@ -133,6 +133,25 @@ private Q_SLOTS:
         QCOMPARE(bul(*f, kod, QStringLiteral("TB01"), plasiyer).value(alan).toString(), beklenen);
     }
 
+    // A's stock lies in store 20 only; B is A's equivalent without stock.
+    void equivalentsInStockOnlyInTheSearchStores_data() {
+        QTest::addColumn<QString>("depolar");  // the three search stores in column order
+        QTest::addColumn<QString>("beklenen");  // B's marker
+        QTest::newRow("A's store first") << "20,30,90" << "1";
+        QTest::newRow("A's store third") << "30,90,20" << "1";
+        QTest::newRow("A's store not searched") << "30,90,91" << "2";
+    }
+    void equivalentsInStockOnlyInTheSearchStores() {
+        QFETCH(QString, depolar);
+        QFETCH(QString, beklenen);
+        KatalogFixture g;
+        const QStringList d = depolar.split(u',');
+        g.sql(QStringLiteral("UPDATE TB_ARAMADEPO SET DEPO_KODU = CASE SIRA WHEN 0 THEN %1 WHEN 1 THEN %2 ELSE %3 END")
+                  .arg(d[0], d[1], d[2]));
+        QCOMPARE(bul(g, B, QStringLiteral("TB01")).value(QStringLiteral("muadil")).toString(), beklenen);
+        QCOMPARE(bul(g, A, QStringLiteral("TB01")).value(QStringLiteral("muadil")).toString(), QStringLiteral("2"));
+    }
+
     // "1" bought this year, "2" last year, "3" in the basket: the customer's own.
     void purchaseAndBasketMarker_data() {
         QTest::addColumn<QStringList>("olaylar");

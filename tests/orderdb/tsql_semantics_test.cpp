@@ -320,6 +320,15 @@ private Q_SLOTS:
         QTest::newRow("accents count") << "ş" << "s" << 1;
         QTest::newRow("ASCII as NOCASE") << "ab_c" << "ABA" << -1;
         QTest::newRow("shorter first") << "AB" << "abc" << -1;
+        // Codes share long prefixes; the first difference may fall inside a
+        // two-byte letter (ş/Ş, ı/İ/Ğ share their first byte).
+        QTest::newRow("case of a letter after a long prefix") << "BOS-0986-494.123-ş" << "BOS-0986-494.123-Ş" << 0;
+        QTest::newRow("İ after ı past a long prefix") << "KOD-12345678-İ" << "KOD-12345678-ı" << 1;
+        QTest::newRow("Ğ before İ past a long prefix") << "KOD-12345678-Ğx" << "KOD-12345678-İa" << -1;
+        QTest::newRow("case apart, differing at byte nine") << "ABCDEFGHa" << "abcdefghB" << -1;
+        QTest::newRow("I and ı past eight bytes") << "ABCDEFGHIJKLmn" << "abcdefghıjklMN" << 0;
+        QTest::newRow("digit at byte eight") << "09864941230" << "09864941240" << -1;
+        QTest::newRow("prefix of a longer text") << "ÇAMLICA" << "çamlıca-Ş" << -1;
     }
     void turkishOrder() {
         QFETCH(QString, a);
