@@ -451,7 +451,15 @@ private Q_SLOTS:
             QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
             QCOMPARE(c.value(QStringLiteral("satir")), QString::number(nolar.size()));
             QCOMPARE(c.value(QStringLiteral("hata")), QString());
-            QCOMPARE(c.value(QStringLiteral("kalan")), QStringLiteral("0"));
+            // A process that finishes first may still see the one order the
+            // other is transferring at that moment; the queue is judged once
+            // both have finished.
+            QVERIFY(c.value(QStringLiteral("kalan")).toInt() <= 1);
+        }
+        {
+            Personel sonra(y.t.path(), y.baski, QStringLiteral("D01"));
+            sonra.yenile();
+            QCOMPARE(sonra.satirSayisi(), 0);
         }
         QCOMPARE(y.deger(QStringLiteral("SELECT COUNT(*) FROM TBLSIPAMAS")).toInt(), nolar.size());
         for (qint64 no : nolar) {
