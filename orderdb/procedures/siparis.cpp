@@ -4,29 +4,13 @@
 #include "app/core/db/dberror.h"
 #include "orderdb/engine/procedures.h"
 #include "orderdb/procedures/sepet.h"
+#include "orderdb/procedures/yardimci.h"
 
 namespace orderdb {
 
 namespace {
 
 using kurus::olcekli;
-
-db::Param param(const char* ad, const QVariant& deger) {
-    return {QString::fromLatin1(ad), db::paramTypeOf(deger), db::ParamDir::Input, deger};
-}
-
-bool mantik(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString().trimmed();
-        return s == u"1" || s.compare(u"E", Qt::CaseInsensitive) == 0 ||
-               s.compare(u"true", Qt::CaseInsensitive) == 0;
-    }
-    return v.toBool();
-}
-
-double tl(qint64 k) {
-    return double(k) / 100.0;
-}
 
 db::ResultSet tekSatir(const QStringList& sutunlar, std::vector<QVariant> degerler) {
     db::ResultSet r(sutunlar);
@@ -202,10 +186,6 @@ db::ResultSet sevkTipleri(ProcCall& call) {
     for (int i = 0; i < r.rowCount(); ++i)
         out.appendRow({r.at(i, 0), r.at(i, 1), r.at(i, 2)});
     return out;
-}
-
-ProcParamDecl girdi(const char* ad, db::ParamType tur) {
-    return {QString::fromLatin1(ad), tur, false, false, {}};
 }
 
 } // namespace
