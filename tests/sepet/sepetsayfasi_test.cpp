@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -144,6 +145,21 @@ private Q_SLOTS:
         QVERIFY(f.w<QCheckBox>("chkSepetOnay")->isChecked());
         QCOMPARE(f.w<QCheckBox>("chkSepetOnay")->text(), QStringLiteral("Tümünü Seç"));
         QCOMPARE(sepetTablosu(f.kf), once);
+    }
+
+    // Every shown caption fits its column, whatever width the column was
+    // declared with ("Fabrika Stok" was cut at 60), also after a column is shown later.
+    void noHeaderCaptionIsCut() {
+        SepetFrame f;
+        f.goster();
+        f.grid()->column(QStringLiteral("Grdv_Spt_Bakiye"))->setVisible(true);
+        QHeaderView* h = f.grid()->header();
+        QVERIFY(!h->isSectionHidden(f.grid()->column(QStringLiteral("grdSepetViewFabrikaStok"))->logicalIndex()));
+        QStringList kesik;
+        for (int i = 0; i < h->count(); ++i)
+            if (!h->isSectionHidden(i) && h->sectionSize(i) < h->sectionSizeHint(i))
+                kesik << h->model()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(kesik, QStringList());
     }
 
     // The fields show the outputs; the general total is the sum of the rows.

@@ -185,6 +185,7 @@ void TfrmSepetSayfasi::buildGrid() {
         c->setVisible(d.visible);
     }
     m_grid->header()->setMinimumHeight(35);
+    m_grid->setBasliklarSigsin(true);  // no caption is cut ("Fabrika Stok" needs more than its 60)
     m_grid->setFooterVisible(true);
     m_grid->column(QStringLiteral("grdv_spt_onay"))->setEditor(editrepo::check(true));
     const auto simgeler = [this](const char* kolon, const QHash<QString, GridIcon>& set) {
@@ -498,6 +499,7 @@ void TfrmSepetSayfasi::sepetiGoster() {
 void TfrmSepetSayfasi::actSepetOpenExecute() {
     const qint64 yerImi = satirAnahtari(m_grid->focusedRow());
     const int kolon = m_grid->tableView()->currentIndex().column();
+    ++m_acilisSayisi;
     m_aciliyor = true;
     m_bekleyenOnay.clear();
     try {
@@ -541,9 +543,9 @@ bool TfrmSepetSayfasi::SepetDoluMu() {
     }
 }
 
-void TfrmSepetSayfasi::spSepetPost() {
+bool TfrmSepetSayfasi::onaylariYaz() {
     if (m_bekleyenOnay.isEmpty())
-        return;
+        return false;
     const QHash<qint64, int> bekleyen = std::exchange(m_bekleyenOnay, {});
     try {
         for (auto it = bekleyen.cbegin(); it != bekleyen.cend(); ++it)
@@ -552,7 +554,12 @@ void TfrmSepetSayfasi::spSepetPost() {
         actSepetOpenExecute();
         throw;
     }
-    actSepetOpenExecute();
+    return true;
+}
+
+void TfrmSepetSayfasi::spSepetPost() {
+    if (onaylariYaz())
+        actSepetOpenExecute();
 }
 
 void TfrmSepetSayfasi::chkSepetOnayClick() {
