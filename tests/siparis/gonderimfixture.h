@@ -10,6 +10,7 @@
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "orderdb/engine/embeddedengine.h"
 #include "ordering/core/musteri/musteriyukle.h"
+#include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/pos/tfrmsanalpossayfasi.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 #include "ordering/ui/siparis/siparisgonderme.h"
@@ -57,6 +58,7 @@ struct Gonderim {
     TfrmSanalPosSayfasi* pos = nullptr;
     KayitliTarayici* tarayici = nullptr;
     QList<QUrl> hariciAdresler; // handed to the default browser
+    std::unique_ptr<MusteriSecimi> musteriSecimi;
     std::unique_ptr<SiparisGonderme> g;
     ScriptedMessenger msg;
     int bilgiSoruldu = 0;
@@ -102,7 +104,15 @@ struct Gonderim {
         b.user = &user;
         b.props = &props;
         b.sepet = sayfa;
-        b.musteriYukle = [this](const QString& kod, int) { musteri::MusteriYukle(dm.dbSirket, user, kod); };
+        // The customer's reload as the program wires it: with the basket in
+        // front, it reopens the basket.
+        MusteriSecimi::Baglam mb;
+        mb.main = main.get();
+        mb.dbSirket = &dm.dbSirket;
+        mb.user = &user;
+        mb.props = &props;
+        musteriSecimi = std::make_unique<MusteriSecimi>(std::move(mb));
+        b.musteriYukle = [this](const QString& kod, int t) { musteriSecimi->MusteriYukle(kod, t); };
         b.sanalPosaGec = [this] { pos->siparisOdemesineGec(); };
         b.sanalPosAc = [this](const QString& adres, bool harici) { pos->adresAc(adres, harici); };
         b.siparisBilgiAl = [this](QString& sevk, QString& bakiye) {
