@@ -21,8 +21,6 @@ SQLPOINTER intAttr(SQLULEN value) {
     throw DbError(QStringLiteral("Sorgu iptal edildi."), QStringLiteral("HY008"));
 }
 
-} // namespace
-
 // The statement running on the connection, for interrupt() from another
 // thread. The handle is published while the statement lives and withdrawn
 // (under the lock) before it is freed, so SQLCancel never reaches a freed
@@ -56,8 +54,6 @@ struct RunningStatement {
             throwCancelled();
     }
 };
-
-namespace {
 
 // A statement handle that closes its cursor and frees itself, so that no result
 // stays pending on the connection whatever way the call leaves. While it
