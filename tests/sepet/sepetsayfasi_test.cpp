@@ -162,6 +162,26 @@ private Q_SLOTS:
         QCOMPARE(kesik, QStringList());
     }
 
+    // A large total is shown whole in a narrow window (at 125 % on a 1366
+    // screen the fields lost their first digits and read as other amounts).
+    void largeTotalsAreShownWhole() {
+        SepetFrame f;
+        satirEkle(f.kf, QStringLiteral("TB01"), A, 90000, bayi1, 1);
+        f.w<TRadioGroup>("rdoSevkiyatYeri")->setVisible(true);
+        f.main->resize(900, 700);
+        f.main->show();
+        f.goster();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+        QStringList kesik;
+        for (const char* alan : {"numBrutTutar", "numIskonto", "numAraToplam", "numKDV", "numGenelToplam"}) {
+            auto* e = f.w<QLineEdit>(alan);
+            QVERIFY2(e->text().size() >= 12, qPrintable(e->text()));  // tens of millions
+            if (e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width() - 4)
+                kesik << QLatin1String(alan);
+        }
+        QCOMPARE(kesik, QStringList());
+    }
+
     // The fields show the outputs; the general total is the sum of the rows.
     void totalsAndFootersFollowTheRows() {
         SepetFrame f;

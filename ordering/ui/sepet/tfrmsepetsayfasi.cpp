@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -89,12 +90,21 @@ const GridView::ColumnDef kKolonlar[] = {
     {"grdSepetViewRenk", "", "RENK1", 40, "", false},
 };
 
+// A total field never narrower than a total of hundreds of millions needs in
+// its own font: a right-aligned field shows the end of a longer text, and a
+// total that lost its first digits reads as another amount.
+void tutarGenisligi(QLineEdit* e) {
+    const int metin = e->fontMetrics().horizontalAdvance(QStringLiteral("-999.999.999,99"));
+    e->setMinimumWidth(metin + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) + 8);
+}
+
 QLineEdit* tutarAlani(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setFocusPolicy(Qt::NoFocus);
+    tutarGenisligi(e);
     return e;
 }
 
@@ -321,6 +331,7 @@ void TfrmSepetSayfasi::buildBottom() {
     QFont kalin = m_numGenelToplam->font();
     kalin.setBold(true);
     m_numGenelToplam->setFont(kalin);
+    tutarGenisligi(m_numGenelToplam);
     form->addRow(QStringLiteral("Brüt Tutar"), m_numBrutTutar);
     form->addRow(QStringLiteral("İskonto"), m_numIskonto);
     form->addRow(QStringLiteral("Ara Toplam"), m_numAraToplam);
