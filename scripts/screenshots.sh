@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the three demo installations under Xvfb, into
 # docs/screenshots/: the main window, a search and the basket at the common window sizes
-# (1280x800, 1366x768, 1920x1080) and the customer's search at 125 % scaling.
+# (1280x800, 1366x768, 1920x1080), the staff member's approval queue and an
+# order's detail, the customer's order tracking and account statement at the
+# same sizes, and the customer's search at 125 % scaling.
 # Needs xvfb, xdotool and imagemagick (import); pictures are written as
 # 8-bit palette PNGs to keep them small.
 set -euo pipefail
@@ -20,6 +22,45 @@ export PS_ORDERDB="$work/siparis.db"
 
 # grab <width> <height> <file>: the top-left part of the screen.
 grab() { import -window root -crop "$1x$2+0+0" +repage -colors 256 "PNG8:$3"; }
+
+# click <x> <y>: a left click at a point of the screen.
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# more_sheets <installation> <width> <height> <tag>: the sheets beyond the
+# basket, through the toolbar buttons (left-aligned, so at the same place at
+# every size): the staff member's approval queue and an order's detail, the
+# customer's order tracking and account statement.
+more_sheets() {
+  local kind=$1 w=$2 h=$3 tag=$4
+  case $kind in
+    destek)
+      click 555 35  # "Satış Destek", page "Sipariş Onay"
+      sleep 2
+      click 138 153  # "Yenile": the queue fills on its timer otherwise
+      sleep 3
+      grab "$w" "$h" "$out/siparis-onay-$tag.png"
+      # The first waiting order's detail: a double-click on its row.
+      xdotool mousemove 300 224 click --repeat 2 --delay 100 1
+      sleep 4
+      grab "$w" "$h" "$out/siparis-detay-$tag.png"
+      xdotool key Escape
+      sleep 1
+      ;;
+    musteri)
+      click 293 35  # "Sipariş": the pending orders
+      sleep 3
+      grab "$w" "$h" "$out/siparis-takip-$tag.png"
+      click 176 35  # "Cari Hesap": the account statement, behind the finance password
+      sleep 2
+      xdotool type --delay 30 demo1
+      xdotool key Return
+      sleep 2
+      click 57 156  # "Cari Hesap Getir"
+      sleep 3
+      grab "$w" "$h" "$out/cari-hareket-$tag.png"
+      ;;
+  esac
+}
 
 # shot <installation> <login mode> <code> <password> <width> <height> [scale]
 shot() {
@@ -67,9 +108,29 @@ shot() {
   xdotool mousemove "$(awk "BEGIN{print int(32*$scale)}")" "$(awk "BEGIN{print int(35*$scale)}")" click 1
   sleep 2
   grab "$w" "$h" "$out/sepet-$tag.png"
+  [ "$scale" = 1 ] && more_sheets "$kind" "$w" "$h" "$tag"
   kill $app 2>/dev/null || true
   wait $app 2>/dev/null || true
 }
+
+# The first log-in creates the demo database, which takes a minute or more on
+# a busy machine: done once before the pictures, waiting for the file.
+prepare_database() {
+  mkdir -p "$work/hazirlik"
+  printf '[Kurulum]\r\nGirisSekli=1\r\nTerminalNo=1\r\nHesapKodu=B1001\r\n[Giris]\r\nbayi_kodu=B1001\r\n' \
+    > "$work/hazirlik/Ayarlar.ini"
+  cp "$root/resources/install/DElsttrk.ini" "$work/hazirlik/"
+  PS_KURULUM="$work/hazirlik" "$build/bin/ParcaSiparis" >/dev/null 2>&1 &
+  local app=$!
+  sleep "${WAIT:-4}"
+  xdotool type --delay 30 demo1
+  for _ in 1 2 3; do xdotool key Return; sleep 0.3; done
+  for _ in $(seq 600); do [ -f "$PS_ORDERDB" ] && break; sleep 1; done
+  sleep 5
+  kill $app 2>/dev/null || true
+  wait $app 2>/dev/null || true
+}
+prepare_database
 
 for size in "1280 800" "1366 768" "1920 1080"; do
   set -- $size

@@ -433,6 +433,7 @@ int main(int argc, char** argv) {
         arama->actBulExecute();
     };
     pazarlamaBaglam.aramaTemizle = [arama] { PazarlamaIcerigi::aramaKriterleriniTemizle(arama); };
+    pazarlamaBaglam.tarayiciOnbellegiTemizle = webEngineOnbellegiTemizle;
     PazarlamaIcerigi pazarlamaIcerigi(std::move(pazarlamaBaglam));
     pazarlamaIcerigi.yerlestir(arama);
     pazarlamaIcerigi.installSteps();

@@ -355,4 +355,6 @@ void PazarlamaIcerigi::resimCiftTiklandi(BannerSlot& s) {
 void PazarlamaIcerigi::webCacheTemizle() {
     const QString klasor = m_b.webCacheKlasoru.isEmpty() ? pazarlama::TWebCache::varsayilanKlasor() : m_b.webCacheKlasoru;
     pazarlama::TWebCache::baslat(klasor);
+    if (m_b.tarayiciOnbellegiTemizle)
+        m_b.tarayiciOnbellegiTemizle();
 }

@@ -47,8 +47,11 @@ public:
         std::function<void(const QUrl&)> adresAc;
         // Shows a message dialog modally (tests close it themselves).
         std::function<void(TfrmBildirim&)> bildirimGoster;
-        // The web cache the start-up clears.
+        // The web cache the start-up clears: the folder is emptied and the
+        // embedded browser's own HTTP cache cleared (the program's web
+        // engine; tests leave it empty).
         QString webCacheKlasoru;
+        std::function<void()> tarayiciOnbellegiTemizle;
         pazarlama::YuklemeSiniri sinir;
     };
 

@@ -1,10 +1,16 @@
 #include "ordering/web/webbrowserpos.h"
 
 #include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
+
+// UI thread only, as the views are.
+bool motorBasladi = false;       // a view exists: the default profile is live
+bool onbellekTemizlenecek = false;  // asked before that: the first view clears
 
 void ayarla(QWebEngineView* v) {
     QWebEngineSettings* s = v->settings();
@@ -43,6 +49,11 @@ WebEnginePosTarayici::WebEnginePosTarayici(QWidget* parent) : PosTarayici(parent
 QWebEngineView* WebEnginePosTarayici::gorunum() {
     if (!m_view) {
         m_view = new PosGorunumu(this);
+        motorBasladi = true;
+        if (onbellekTemizlenecek) {
+            onbellekTemizlenecek = false;
+            m_view->page()->profile()->clearHttpCache();
+        }
         ayarla(m_view);
         layout()->addWidget(m_view);
         m_view->setUrl(QUrl(QStringLiteral("about:blank")));
@@ -67,4 +78,11 @@ void WebEnginePosTarayici::yenile() {
 
 PosTarayici* webEnginePosTarayiciYap(QWidget* parent) {
     return new WebEnginePosTarayici(parent);
+}
+
+void webEngineOnbellegiTemizle() {
+    if (motorBasladi)
+        QWebEngineProfile::defaultProfile()->clearHttpCache();
+    else
+        onbellekTemizlenecek = true;
 }

@@ -30,3 +30,10 @@ private:
 
 // The maker the composition root gives the POS sheet.
 PosTarayici* webEnginePosTarayiciYap(QWidget* parent);
+
+// Clears the HTTP cache of the profile the POS pages use (the engine's own
+// cache, in memory and on disk), the part of the start-up web-cache clean-up
+// that emptying the cache folder cannot reach while the engine runs. It does
+// not start Chromium for that: before the first view exists, the first view
+// clears the cache before it loads anything.
+void webEngineOnbellegiTemizle();

@@ -57,6 +57,8 @@ struct Pencere {
     std::unique_ptr<PazarlamaIcerigi> p;
     QStringList aramalar, adresler;
     int temizle = 0;
+    int tarayiciTemizle = 0;
+    QTemporaryDir webCache;
     QList<Gosterilen> gosterilen;
     // What the search sheet does besides being noted here.
     std::function<void(const QString&, const QString&)> aramaKancasi;
@@ -96,6 +98,8 @@ struct Pencere {
                 temizleKancasi();
         };
         b.adresAc = [this](const QUrl& u) { adresler << u.toString(); };
+        b.webCacheKlasoru = webCache.path();
+        b.tarayiciOnbellegiTemizle = [this] { ++tarayiciTemizle; };
         b.bildirimGoster = [this](TfrmBildirim& d) {
             d.show();
             gosterilen << Gosterilen{d.fTip, d.findChild<QLabel*>(QStringLiteral("lblMesaj"))->text(),
@@ -388,6 +392,16 @@ private Q_SLOTS:
         QVERIFY(QDir(d.filePath(QStringLiteral("cache"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                                   QDir::NoDotAndDotDot));
         QVERIFY(QFile::exists(d.filePath(QStringLiteral("disari/kalir"))));
+    }
+
+    // The start-up clean-up empties the folder and clears the browser's own
+    // cache as well (files the running engine holds are out of the folder's reach).
+    void startupWebCacheStepClearsFolderAndBrowserCache() {
+        Pencere w;
+        QFile(QDir(w.webCache.path()).filePath(QStringLiteral("eski"))).open(QIODevice::WriteOnly);
+        w.main->steps().startWebCache();
+        QCOMPARE(w.tarayiciTemizle, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(w.webCache.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot), 10000);
     }
 };
 PS_TEST(PazarlamaIcerigiTest)

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -119,6 +120,41 @@ private Q_SLOTS:
         QVERIFY(f.w<QCheckBox>("chkSepetOnay")->isChecked());
         QCOMPARE(f.w<QCheckBox>("chkSepetOnay")->text(), QStringLiteral("Tümünü Seç"));
         QCOMPARE(sepetTablosu(f.kf), once);
+    }
+
+    // Every shown caption fits its column, whatever width the column was
+    // declared with ("Fabrika Stok" was cut at 60), also after a column is shown later.
+    void noHeaderCaptionIsCut() {
+        SepetFrame f;
+        f.goster();
+        f.grid()->column(QStringLiteral("Grdv_Spt_Bakiye"))->setVisible(true);
+        QHeaderView* h = f.grid()->header();
+        QVERIFY(!h->isSectionHidden(f.grid()->column(QStringLiteral("grdSepetViewFabrikaStok"))->logicalIndex()));
+        QStringList kesik;
+        for (int i = 0; i < h->count(); ++i)
+            if (!h->isSectionHidden(i) && h->sectionSize(i) < h->sectionSizeHint(i))
+                kesik << h->model()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(kesik, QStringList());
+    }
+
+    // A large total is shown whole in a narrow window (at 125 % on a 1366
+    // screen the fields lost their first digits and read as other amounts).
+    void largeTotalsAreShownWhole() {
+        SepetFrame f;
+        satirEkle(f.kf, QStringLiteral("TB01"), A, 90000, bayi1, 1);
+        f.w<TRadioGroup>("rdoSevkiyatYeri")->setVisible(true);
+        f.main->resize(900, 700);
+        f.main->show();
+        f.goster();
+        QVERIFY(QTest::qWaitForWindowExposed(f.main.get()));
+        QStringList kesik;
+        for (const char* alan : {"numBrutTutar", "numIskonto", "numAraToplam", "numKDV", "numGenelToplam"}) {
+            auto* e = f.w<QLineEdit>(alan);
+            QVERIFY2(e->text().size() >= 12, qPrintable(e->text()));  // tens of millions
+            if (e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width() - 4)
+                kesik << QLatin1String(alan);
+        }
+        QCOMPARE(kesik, QStringList());
     }
 
     // The fields show the outputs; the general total is the sum of the rows.

@@ -5,6 +5,7 @@
 // information dialog, the POS browser and the default browser are scripted.
 #include "app/core/db/query.h"
 #include "ordering/core/musteri/musteriyukle.h"
+#include "ordering/ui/musteri/musterisecimi.h"
 #include "ordering/ui/pos/tfrmsanalpossayfasi.h"
 #include "ordering/ui/sepet/tfrmsepetsayfasi.h"
 #include "ordering/ui/siparis/siparisgonderme.h"
@@ -45,6 +46,7 @@ struct Gonderim : KatalogVerisi, SayfaPenceresi<TfrmSepetSayfasi> {
     TfrmSanalPosSayfasi* pos = nullptr;
     KayitliTarayici* tarayici = nullptr;
     QList<QUrl> hariciAdresler; // handed to the default browser
+    std::unique_ptr<MusteriSecimi> musteriSecimi;
     std::unique_ptr<SiparisGonderme> g;
     int bilgiSoruldu = 0;
     bool bilgiCevabi = true;
@@ -78,7 +80,15 @@ struct Gonderim : KatalogVerisi, SayfaPenceresi<TfrmSepetSayfasi> {
         SiparisGonderme::Baglam b;
         oturumBaglami(b);
         b.sepet = sayfa;
-        b.musteriYukle = [this](const QString& kod, int) { musteri::MusteriYukle(dm.dbSirket, user, kod); };
+        // The customer's reload as the program wires it: with the basket in
+        // front, it reopens the basket.
+        MusteriSecimi::Baglam mb;
+        mb.main = main.get();
+        mb.dbSirket = &dm.dbSirket;
+        mb.user = &user;
+        mb.props = &props;
+        musteriSecimi = std::make_unique<MusteriSecimi>(std::move(mb));
+        b.musteriYukle = [this](const QString& kod, int t) { musteriSecimi->MusteriYukle(kod, t); };
         b.sanalPosaGec = [this] { pos->siparisOdemesineGec(); };
         b.sanalPosAc = [this](const QString& adres, bool harici) { pos->adresAc(adres, harici); };
         b.siparisBilgiAl = [this](QString& sevk, QString& bakiye) {

@@ -4,6 +4,8 @@
 #include "app/core/db/query.h"
 #include "app/core/grid/displayformat.h"
 #include "app/core/settings/tproperties.h"
+#include "app/ui/grid/gridmodel.h"
+#include "app/ui/grid/gridview.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
 #include "app/ui/widgets/tradiogroup.h"
 #include "orderdb/engine/embeddedengine.h"
@@ -275,6 +277,36 @@ private Q_SLOTS:
         QCOMPARE(d.at(0, 3).toLongLong(), brut);
         QCOMPARE(f.sepet().size(), hepsi ? 0 : 1);
         QVERIFY(f.sayfa->siparisNotu()->toPlainText().isEmpty());
+    }
+
+    // A send reads the basket once before its checks (a pending tick
+    // included, the customer's reload included) and once more after an order.
+    void sendReopensTheBasketOncePerStep_data() {
+        QTest::addColumn<bool>("bekleyenTik");
+        QTest::addColumn<bool>("secili");
+        QTest::addColumn<int>("acilis");
+        QTest::newRow("sent") << false << true << 2;
+        QTest::newRow("sent, tick pending") << true << true << 2;
+        QTest::newRow("nothing ticked: refused") << false << false << 1;
+    }
+    void sendReopensTheBasketOncePerStep() {
+        QFETCH(bool, bekleyenTik);
+        QFETCH(bool, secili);
+        QFETCH(int, acilis);
+        Gonderim f;
+        f.satirEkle(A, 2, secili && !bekleyenTik ? 1 : 0);
+        f.sayfa->actSepetOpenExecute();
+        if (bekleyenTik) {
+            GridModel* m = f.sayfa->grid()->model();
+            const int onay = f.sayfa->grid()->column(QStringLiteral("grdv_spt_onay"))->logicalIndex();
+            QVERIFY(m->setData(m->index(0, onay), Qt::Checked, Qt::CheckStateRole));
+        }
+        const int once = f.sayfa->acilisSayisi();
+        f.main->findChild<QPushButton*>(QStringLiteral("btnHemenGonder"))->click();
+        QCOMPARE(f.msg.texts(), QStringList{secili ? kBasari : kSifir});
+        QCOMPARE(f.sayfa->acilisSayisi() - once, acilis);
+        QCOMPARE(f.siparisSayisi(), secili ? 1 : 0);
+        QCOMPARE(f.sayfa->grid()->result()->rowCount(), secili ? 0 : 1);
     }
 
     // One press, one order: the button and its action are disabled while the

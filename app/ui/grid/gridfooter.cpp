@@ -35,15 +35,42 @@ void GridFooter::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().color(QPalette::Button));
     p.setPen(m_line.isValid() ? m_line : palette().color(QPalette::Mid));
     p.drawLine(rect().topLeft(), rect().topRight());
-    QFont bold = font();
-    bold.setBold(true);
-    p.setFont(bold);
+    p.setFont(kalin());
+    p.setPen(palette().color(QPalette::ButtonText));
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
         if (m_header->isSectionHidden(it.key()))
             continue;
-        const int x = m_offset + m_header->sectionViewportPosition(it.key());
-        const QRect cell(x, 1, m_header->sectionSize(it.key()), height() - 1);
-        p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, it.value());
+        const Yerlesim y = yerlesim(it.key());
+        p.drawText(y.alan, Qt::AlignRight | Qt::AlignVCenter, y.metin);
     }
+}
+
+QFont GridFooter::kalin() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
+GridFooter::Yerlesim GridFooter::yerlesim(int logical) const {
+    const int x = m_offset + m_header->sectionViewportPosition(logical);
+    const QRect hucre = QRect(x, 1, m_header->sectionSize(logical), height() - 1).adjusted(3, 0, -3, 0);
+    const QString metin = m_texts.value(logical);
+    const QFontMetrics fm(kalin());
+    const int gereken = fm.horizontalAdvance(metin);
+    if (gereken <= hucre.width())
+        return {hucre, metin};
+    // The free room to the left: neighbours (in view order) without a text.
+    int sol = hucre.left();
+    for (int visual = m_header->visualIndex(logical) - 1; visual >= 0 && hucre.right() + 1 - sol < gereken;
+         --visual) {
+        const int komsu = m_header->logicalIndex(visual);
+        if (m_header->isSectionHidden(komsu))
+            continue;
+        if (!m_texts.value(komsu).isEmpty())
+            break;
+        sol = m_offset + m_header->sectionViewportPosition(komsu);
+    }
+    sol = qMax(sol, 0);
+    const QRect alan(QPoint(qMax(sol, hucre.right() + 1 - gereken), hucre.top()), hucre.bottomRight());
+    return {alan, fm.elidedText(metin, Qt::ElideLeft, alan.width())};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QRect>
 #include <QWidget>
 
 class QHeaderView;
@@ -19,10 +20,22 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where a column's text is drawn and what of it: right-aligned in its
+    // cell; a text wider than the cell reaches left over neighbours that show
+    // no text of their own, so a total is never shown with its first digits
+    // cut off; with no room for that it is elided on the left ("…689,74").
+    struct Yerlesim {
+        QRect alan;
+        QString metin;
+    };
+    Yerlesim yerlesim(int logical) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont kalin() const;
+
     QHeaderView* m_header;
     QHash<int, QString> m_texts;
     QColor m_line;

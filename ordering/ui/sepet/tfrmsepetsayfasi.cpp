@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -89,12 +90,21 @@ const GridView::ColumnDef kKolonlar[] = {
     {"grdSepetViewRenk", "", "RENK1", 40, "", false},
 };
 
+// A total field never narrower than a total of hundreds of millions needs in
+// its own font: a right-aligned field shows the end of a longer text, and a
+// total that lost its first digits reads as another amount.
+void tutarGenisligi(QLineEdit* e) {
+    const int metin = e->fontMetrics().horizontalAdvance(QStringLiteral("-999.999.999,99"));
+    e->setMinimumWidth(metin + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) + 8);
+}
+
 QLineEdit* tutarAlani(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setFocusPolicy(Qt::NoFocus);
+    tutarGenisligi(e);
     return e;
 }
 
@@ -185,6 +195,7 @@ void TfrmSepetSayfasi::buildGrid() {
         c->setVisible(d.visible);
     }
     m_grid->header()->setMinimumHeight(35);
+    m_grid->setBasliklarSigsin(true);  // no caption is cut ("Fabrika Stok" needs more than its 60)
     m_grid->setFooterVisible(true);
     m_grid->column(QStringLiteral("grdv_spt_onay"))->setEditor(editrepo::check(true));
     const auto simgeler = [this](const char* kolon, const QHash<QString, GridIcon>& set) {
@@ -320,6 +331,7 @@ void TfrmSepetSayfasi::buildBottom() {
     QFont kalin = m_numGenelToplam->font();
     kalin.setBold(true);
     m_numGenelToplam->setFont(kalin);
+    tutarGenisligi(m_numGenelToplam);
     form->addRow(QStringLiteral("Brüt Tutar"), m_numBrutTutar);
     form->addRow(QStringLiteral("İskonto"), m_numIskonto);
     form->addRow(QStringLiteral("Ara Toplam"), m_numAraToplam);
@@ -498,6 +510,7 @@ void TfrmSepetSayfasi::sepetiGoster() {
 void TfrmSepetSayfasi::actSepetOpenExecute() {
     const qint64 yerImi = satirAnahtari(m_grid->focusedRow());
     const int kolon = m_grid->tableView()->currentIndex().column();
+    ++m_acilisSayisi;
     m_aciliyor = true;
     m_bekleyenOnay.clear();
     try {
@@ -541,9 +554,9 @@ bool TfrmSepetSayfasi::SepetDoluMu() {
     }
 }
 
-void TfrmSepetSayfasi::spSepetPost() {
+bool TfrmSepetSayfasi::onaylariYaz() {
     if (m_bekleyenOnay.isEmpty())
-        return;
+        return false;
     const QHash<qint64, int> bekleyen = std::exchange(m_bekleyenOnay, {});
     try {
         for (auto it = bekleyen.cbegin(); it != bekleyen.cend(); ++it)
@@ -552,7 +565,12 @@ void TfrmSepetSayfasi::spSepetPost() {
         actSepetOpenExecute();
         throw;
     }
-    actSepetOpenExecute();
+    return true;
+}
+
+void TfrmSepetSayfasi::spSepetPost() {
+    if (onaylariYaz())
+        actSepetOpenExecute();
 }
 
 void TfrmSepetSayfasi::chkSepetOnayClick() {

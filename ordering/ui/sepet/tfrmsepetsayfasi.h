@@ -77,6 +77,11 @@ public:
     bool SepetDoluMu();
     // Writes the ticks made in the grid and reopens the basket.
     void spSepetPost();
+    // Writes the ticks made in the grid without reopening (the caller
+    // reopens next); true when there were any. A failure reopens and throws.
+    bool onaylariYaz();
+    // How many times the basket was (re)opened since the sheet was made.
+    int acilisSayisi() const { return m_acilisSayisi; }
 
     void chkSepetOnayClick();
     void rdoSepetClick();
@@ -145,6 +150,7 @@ private:
     GonderimDurumuPaneli* m_gonderimDurumu = nullptr;
     UrunSatirStilleri* m_satirStilleri = nullptr;
     bool m_aciliyor = false;
+    int m_acilisSayisi = 0;
     bool m_basili = false;    // a mouse button is down on the rows
     bool m_birakinca = false; // write the ticks once it is released
     QTimer* m_yazZamanlayici = nullptr;

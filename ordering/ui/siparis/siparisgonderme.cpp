@@ -137,11 +137,15 @@ void SiparisGonderme::actHemenSiparisExecute() {
     TProgramUser& u = *m_b.user;
     const TProperties& p = *m_b.props;
 
-    // 1-2. The pending tick, then the customer and its basket afresh.
-    m_b.sepet->spSepetPost();
+    // 1-2. The pending ticks, then the customer and its basket afresh, the
+    // basket read once: reloading the customer reopens it when its sheet is
+    // in front, else it is reopened here.
+    const int acilis = m_b.sepet->acilisSayisi();
+    m_b.sepet->onaylariYaz();
     if (m_b.musteriYukle)
         m_b.musteriYukle(u.CariKodu, u.TerninalNo);
-    m_b.sepet->actSepetOpenExecute();
+    if (m_b.sepet->acilisSayisi() == acilis)
+        m_b.sepet->actSepetOpenExecute();
     const double toplam = secilenToplam();
 
     if (!u.SiparisGecebilme) {

@@ -4,6 +4,9 @@
 #include "app/core/db/odbc/odbcsupport.h"
 #include "app/core/db/placeholders.h"
 
+#include <QMutex>
+#include <atomic>
+
 namespace db {
 
 using namespace odbc;
@@ -14,14 +17,56 @@ SQLPOINTER intAttr(SQLULEN value) {
     return reinterpret_cast<SQLPOINTER>(value);
 }
 
+[[noreturn]] void throwCancelled() {
+    throw DbError(QStringLiteral("Sorgu iptal edildi."), QStringLiteral("HY008"));
+}
+
+// The statement running on the connection, for interrupt() from another
+// thread. The handle is published while the statement lives and withdrawn
+// (under the lock) before it is freed, so SQLCancel never reaches a freed
+// handle.
+struct RunningStatement {
+    QMutex lock;
+    SQLHSTMT handle = SQL_NULL_HSTMT;
+    std::atomic<bool> cancelled{false};
+
+    void start(SQLHSTMT h) {
+        const QMutexLocker locker(&lock);
+        handle = h;
+        cancelled = false;
+    }
+    void finish() {
+        const QMutexLocker locker(&lock);
+        handle = SQL_NULL_HSTMT;
+    }
+    // Marks the running statement cancelled and asks the driver to stop it.
+    // A statement that is not inside a driver call at that moment (binding,
+    // between two fetches) stops at its next check.
+    void cancel() {
+        const QMutexLocker locker(&lock);
+        if (handle == SQL_NULL_HSTMT)
+            return;
+        cancelled = true;
+        SQLCancel(handle);
+    }
+    void throwIfCancelled() const {
+        if (cancelled.load())
+            throwCancelled();
+    }
+};
+
 // A statement handle that closes its cursor and frees itself, so that no result
-// stays pending on the connection whatever way the call leaves.
+// stays pending on the connection whatever way the call leaves. While it
+// lives it is the connection's running statement: interrupt() cancels it, and
+// whatever way the statement then ends, it fails with HY008.
 class Statement {
 public:
-    explicit Statement(SQLHDBC dbc) {
+    Statement(SQLHDBC dbc, RunningStatement& running) : m_running(running) {
         check(SQL_HANDLE_DBC, dbc, SQLAllocHandle(SQL_HANDLE_STMT, dbc, &m_handle), "SQLAllocHandle");
+        m_running.start(m_handle);
     }
     ~Statement() {
+        m_running.finish();
         SQLFreeStmt(m_handle, SQL_CLOSE);
         SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
     }
@@ -29,6 +74,21 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     SQLHSTMT handle() const { return m_handle; }
+
+    // Runs the body; a statement cancelled meanwhile fails with HY008 however
+    // the driver ended it (FreeTDS answers HY008, other drivers their own
+    // state), also when it had finished before the cancel reached the driver.
+    template <typename F> auto cancellable(F&& body) -> decltype(body()) {
+        try {
+            auto result = body();
+            m_running.throwIfCancelled();
+            return result;
+        } catch (const DbError& e) {
+            if (m_running.cancelled.load() && e.sqlState() != QLatin1String("HY008"))
+                throwCancelled();
+            throw;
+        }
+    }
 
     void setTimeout(int seconds) {
         if (seconds < 0)
@@ -43,6 +103,12 @@ public:
     // result set, which is read whole; the rest is drained so that output
     // parameters arrive.
     ResultSet run(const QString& sql) {
+        return cancellable([&] { return runUncancelled(sql); });
+    }
+
+private:
+    ResultSet runUncancelled(const QString& sql) {
+        m_running.throwIfCancelled();
         SQLRETURN rc = SQLExecDirectW(m_handle, wide(sql), SQLINTEGER(sql.size()));
         if (rc != SQL_NO_DATA) // NO_DATA: a searched UPDATE/DELETE that matched nothing
             check(SQL_HANDLE_STMT, m_handle, rc, "SQLExecDirectW");
@@ -61,6 +127,7 @@ public:
                 if (count >= 0)
                     rows = qMax<qint64>(rows, 0) + count;
             }
+            m_running.throwIfCancelled();
             rc = SQLMoreResults(m_handle);
             if (rc == SQL_NO_DATA)
                 break;
@@ -71,7 +138,7 @@ public:
         return result;
     }
 
-private:
+    RunningStatement& m_running;
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
 };
 
@@ -85,6 +152,7 @@ struct OdbcEngine::Impl {
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool connected = false;
     bool inTransaction = false;
+    RunningStatement running;
 
     void requireOpen() const {
         if (!connected)
@@ -235,7 +303,7 @@ ResultSet OdbcEngine::execute(const QString& sql, const ParamList& params, int t
         markers.push_back(&params[i]);
     }
     return d->guarded([&] {
-        Statement stmt(d->dbc);
+        Statement stmt(d->dbc, d->running);
         stmt.setTimeout(timeoutSeconds);
         ParamBinder binder(qsizetype(markers.size()));
         for (size_t i = 0; i < markers.size(); ++i)
@@ -253,7 +321,7 @@ ResultSet OdbcEngine::callProcedure(const QString& name, ParamList& params, int 
     }
     call += QLatin1Char('}');
     return d->guarded([&] {
-        Statement stmt(d->dbc);
+        Statement stmt(d->dbc, d->running);
         stmt.setTimeout(timeoutSeconds);
         ParamBinder binder(params.size());
         for (qsizetype i = 0; i < params.size(); ++i)
@@ -265,6 +333,10 @@ ResultSet OdbcEngine::callProcedure(const QString& name, ParamList& params, int 
                 params[i].value = binder.outputValue(i);
         return result;
     });
+}
+
+void OdbcEngine::interrupt() {
+    d->running.cancel();
 }
 
 QString OdbcEngine::describe() const {

@@ -54,6 +54,8 @@ public:
     ResultSet execute(const QString& sql, const ParamList& params, int timeoutSeconds) override;
     ResultSet callProcedure(const QString& name, ParamList& params, int timeoutSeconds) override;
     QString describe() const override;
+    // SQLCancel on the statement running at that moment (from any thread).
+    void interrupt() override;
 
     void setLoginTimeout(int seconds);
 
