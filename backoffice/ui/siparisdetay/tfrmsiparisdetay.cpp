@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QToolButton>
@@ -288,7 +289,9 @@ void TFrmSiparisDetay::basligiGoster() {
             deger = m_qrySiparis.fieldByName(QStringLiteral("tarih"))
                         .asDateTime()
                         .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-        m_baslikAlanlari[i++]->setText(deger);
+        QLineEdit* e = m_baslikAlanlari[i++];
+        e->setText(deger);
+        e->setCursorPosition(0); // a long name shows its start, not its end
     }
     const int sevk = m_cmbSevkTipi->findData(baslikAlani("SEVKTIPI"));
     m_cmbSevkTipi->setCurrentIndex(sevk);
@@ -465,6 +468,11 @@ void SiparisDetayAc(QWidget* parent, const SiparisDetayBaglami& baglam, int sipa
     TFrmSiparisDetay frm(baglam, parent);
     frm.SiparisNo = siparisNo;
     frm.FormShow();
+    // The screen's work area first: without a window manager (or before it
+    // answers) the maximised state alone leaves the dialog at its own size.
+    const QWidget* ust = parent ? parent->window() : nullptr;
+    if (QScreen* ekran = ust && ust->screen() ? ust->screen() : frm.screen())
+        frm.setGeometry(ekran->availableGeometry());
     frm.setWindowState(frm.windowState() | Qt::WindowMaximized);
     frm.exec();
 }
