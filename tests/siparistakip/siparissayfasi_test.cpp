@@ -1,16 +1,14 @@
-#include "app/core/common/scriptedmessenger.h"
-#include "app/core/db/datamodule.h"
 #include "app/core/grid/displayformat.h"
 #include "app/core/settings/tproperties.h"
 #include "app/ui/grid/gridtreeview.h"
 #include "app/ui/grid/gridview.h"
 #include "app/ui/mainwindow/tfrmlistemain.h"
-#include "orderdb/engine/embeddedengine.h"
 #include "ordering/core/sepet/sepetsorgulari.h"
 #include "ordering/core/siparis/siparissorgulari.h"
 #include "ordering/ui/siparistakip/tfrmmusterisiparis.h"
 #include "ordering/ui/siparistakip/tfrmsiparissayfasi.h"
 #include "tests/siparistakip/siparistakipfixture.h"
+#include "tests/support/sayfapenceresi.h"
 #include "tests/support/testregistry.h"
 
 #include <QAction>
@@ -33,41 +31,25 @@ qint64 kurus(const QVariant& v) {
 
 // The main window with the orders sheet for TB01 (a customer user, or its
 // representative P01) over the catalogue fixture.
-struct Pencere {
-    KatalogFixture kf;
-    TDataListeModul dm{db::EngineFactory{}};
-    TProgramUser user;
-    SessionFlags flags;
-    TProperties props;
-    SheetFactory sheets;
-    std::unique_ptr<TfrmListeMain> main;
-    TfrmSiparisSayfasi* sayfa = nullptr;
-    ScriptedMessenger msg;
+struct Pencere : KatalogVerisi, SayfaPenceresi<TfrmSiparisSayfasi> {
     QStringList bakiyeler;  // what the balance-to-basket hand-over received
     QStringList muadiller;  // what the equivalents hand-over received
 
-    explicit Pencere(bool plasiyer = false) {
-        dm.dbSirket.setEngine(std::make_unique<orderdb::EmbeddedEngine>(kf.t().path()));
-        dm.dbSirket.open();
+    explicit Pencere(bool plasiyer = false) : SayfaPenceresi(kf.t().path()) {
         user.CariKodu = QStringLiteral("TB01");
         user.Plasiyermi = plasiyer ? QStringLiteral("E") : QStringLiteral("H");
         user.PlasiyerKodu = plasiyer ? QStringLiteral("P01") : QString();
         user.TerninalNo = 1;
         flags.girisYapildi = true;
-        props.FCompanyBr = QStringLiteral("deneme");
-        sheets.set(QStringLiteral("tabSiparis"), [this](TfrmListeMain& m) {
-            TfrmSiparisSayfasi::Baglam b;
-            b.props = &props;
+        sayfaTanimla(QStringLiteral("tabSiparis"), [this](TfrmSiparisSayfasi::Baglam& b, TfrmListeMain&) {
             b.bakiyeSepeteEkle = [this](const db::DataSet& q) {
                 bakiyeler << q.fieldByName(QStringLiteral("FISNO")).asString() + u'|' +
                                  q.fieldByName(QStringLiteral("stok_kodu")).asString() + u'|' +
                                  QString::number(q.fieldByName(QStringLiteral("KALANMIK")).asFloat());
             };
             b.muadilSiparis = [this](const QString& kod) { muadiller << kod; };
-            sayfa = new TfrmSiparisSayfasi(m, std::move(b));
-            return sayfa;
         });
-        main = std::make_unique<TfrmListeMain>(dm, user, flags, sheets);
+        ac();
         main->resize(1200, 800);
         main->show();
     }
