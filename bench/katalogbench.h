@@ -114,7 +114,7 @@ inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
         degerler.push_back(q.params[db::indexOfParam(q.params, QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i) + 1))].value);
     const int sutun = sqlite3_column_count(stmt);
     qint64 satir = 0;
-    quint32 ozet = 0;
+    std::vector<QVariant> son;  // the last run's cells
     for (auto _ : state) {
         for (size_t i = 0; i < degerler.size(); ++i)
             orderdb::bindValue(stmt, int(i) + 1, degerler[i]);
@@ -132,14 +132,15 @@ inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
             break;
         }
         benchmark::DoNotOptimize(hucreler);
-        ozet = 2166136261u;  // the last run's cells, type and text, in order (FNV-1a)
-        for (const QVariant& h : hucreler) {
-            const QByteArray b = QByteArray::number(h.typeId()) + ':' + h.toString().toUtf8() + '|';
-            for (const char ch : b)
-                ozet = (ozet ^ quint8(ch)) * 16777619u;
-        }
+        son.swap(hucreler);
     }
     sqlite3_finalize(stmt);
+    quint32 ozet = 2166136261u;  // the last run's cells, type and text, in order (FNV-1a)
+    for (const QVariant& h : son) {
+        const QByteArray b = QByteArray::number(h.typeId()) + ':' + h.toString().toUtf8() + '|';
+        for (const char ch : b)
+            ozet = (ozet ^ quint8(ch)) * 16777619u;
+    }
     state.counters["rows"] = double(satir);
     state.counters["hash"] = double(ozet);  // equal across statement changes that keep the rows
 }
