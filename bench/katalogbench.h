@@ -101,10 +101,6 @@ inline void procedure(benchmark::State& state, Arama (*arama)()) {
 // The procedure's final statement, prepared once, its values bound on every run and
 // every cell read as the engine reads them.
 inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
-    // A call through the engine starts its time-out afresh: the connection's
-    // progress handler would otherwise stop this statement once the last
-    // call's time-out has passed.
-    tekDeger(QStringLiteral("SELECT 1"));
     auto* engine = static_cast<orderdb::EmbeddedEngine*>(database().engine());
     const orderdb::KatalogSorgusu q = orderdb::listeSorgusu(arama().degerler(), false);
     sqlite3_stmt* stmt = nullptr;
@@ -118,6 +114,7 @@ inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
         degerler.push_back(q.params[db::indexOfParam(q.params, QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i) + 1))].value);
     const int sutun = sqlite3_column_count(stmt);
     qint64 satir = 0;
+    std::vector<QVariant> son;  // the last run's cells
     for (auto _ : state) {
         for (size_t i = 0; i < degerler.size(); ++i)
             orderdb::bindValue(stmt, int(i) + 1, degerler[i]);
@@ -135,9 +132,17 @@ inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
             break;
         }
         benchmark::DoNotOptimize(hucreler);
+        son.swap(hucreler);
     }
     sqlite3_finalize(stmt);
+    quint32 ozet = 2166136261u;  // the last run's cells, type and text, in order (FNV-1a)
+    for (const QVariant& h : son) {
+        const QByteArray b = QByteArray::number(h.typeId()) + ':' + h.toString().toUtf8() + '|';
+        for (const char ch : b)
+            ozet = (ozet ^ quint8(ch)) * 16777619u;
+    }
     state.counters["rows"] = double(satir);
+    state.counters["hash"] = double(ozet);  // equal across statement changes that keep the rows
 }
 
 } // namespace katalogbench

@@ -9,6 +9,7 @@
 #include "orderdb/schema.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QMutex>
 #include <atomic>
 #include <QDir>
@@ -160,6 +161,14 @@ struct EmbeddedEngine::Impl {
         return 1;
     }
 
+    // Between calls nothing is timed: a statement run on the bare handle
+    // afterwards (the presence heartbeat) waits and runs as if on its own,
+    // not under a time-out that a finished call asked for.
+    void endTimeout() {
+        deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+        cancelled = false;
+    }
+
     void setTimeout(int seconds) {
         if (seconds > 0) {
             deadline = QDeadlineTimer(qint64(seconds) * 1000);
@@ -197,6 +206,10 @@ struct EmbeddedEngine::Impl {
             setTimeout(timeoutSeconds);
         }
         ++callDepth;
+        const auto bitir = qScopeGuard([this, outer] {
+            if (outer)
+                endTimeout();
+        });
         try {
             auto result = body();
             --callDepth;
@@ -440,6 +453,7 @@ void EmbeddedEngine::open() {
         throw db::DbError(QStringLiteral("Veritabanı açılamadı: %1").arg(e.message()), QStringLiteral("08001"),
                           e.nativeCode());
     }
+    d->endTimeout();
 }
 
 void EmbeddedEngine::setProgramName(const QString& name) { d->programName = name; }
@@ -478,6 +492,7 @@ void EmbeddedEngine::beginTransaction() {
     if (d->inTransaction)
         throw db::DbError(QStringLiteral("Bağlantıda zaten açık bir işlem (transaction) var."), QStringLiteral("25000"));
     d->setTimeout(db::DefaultCommandTimeout);
+    const auto bitir = qScopeGuard([this] { d->endTimeout(); });
     d->exec("BEGIN IMMEDIATE");
     d->inTransaction = true;
 }
@@ -488,6 +503,7 @@ void EmbeddedEngine::commit() {
     if (!d->inTransaction)
         throw db::DbError(QStringLiteral("Onaylanacak bir işlem (transaction) yok."), QStringLiteral("25000"));
     d->setTimeout(db::DefaultCommandTimeout);
+    const auto bitir = qScopeGuard([this] { d->endTimeout(); });
     try {
         d->exec("COMMIT");
     } catch (...) {

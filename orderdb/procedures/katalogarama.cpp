@@ -62,11 +62,13 @@ satir AS MATERIALIZED (
          EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.STOK_KODU) AS TAMAMLAYICI,
          CASE WHEN t.MIKTAR > 0 THEN '1' ELSE '0' END AS TSTOKDURUM,
          -- Equivalents: NULL none, 1 none of them in stock, 2 one in stock; the
-         -- first equivalent found in stock ends the look-up.
+         -- first equivalent found in stock ends the look-up. A member's store
+         -- rows come from one seek on its code, the stores filter them ("+"
+         -- keeps the store list from becoming a seek per store).
          CASE WHEN IFNULL(s.MUADIL_GRUP, '') = '' THEN NULL
               WHEN EXISTS (SELECT 1 FROM TBLSTSABIT m JOIN TB_STOKDEPO md ON md.STOK_KODU = m.STOK_KODU
                            WHERE m.MUADIL_GRUP = s.MUADIL_GRUP AND m.STOK_KODU <> s.STOK_KODU{GORUNUR}
-                             AND md.DEPO_KODU IN (depo.D0, depo.D1, depo.D2) AND md.GIRIS_MIK - md.CIKIS_MIK > 0) THEN 2
+                             AND +md.DEPO_KODU IN (depo.D0, depo.D1, depo.D2) AND md.GIRIS_MIK - md.CIKIS_MIK > 0) THEN 2
               WHEN EXISTS (SELECT 1 FROM TBLSTSABIT m
                            WHERE m.MUADIL_GRUP = s.MUADIL_GRUP AND m.STOK_KODU <> s.STOK_KODU{GORUNUR}) THEN 1
          END AS MUADIL_STOK,

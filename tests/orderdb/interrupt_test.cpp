@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <sqlite3.h>
 #include <thread>
 
 namespace {
@@ -43,6 +44,27 @@ private Q_SLOTS:
         // translated query run on the same connection.
         QCOMPARE(e.executeNative(QStringLiteral("SELECT 41 + 1"), {}).at(0, 0).toInt(), 42);
         QCOMPARE(e.execute(QStringLiteral("SELECT COUNT(*) AS N FROM TB_STOKSABIT"), {}, 30).rowCount(), 1);
+    }
+
+    // A statement on the bare connection (as the presence heartbeat runs one)
+    // long after a timed call is not stopped by that call's time-out.
+    void aFinishedCallsTimeOutDoesNotCarryOver() {
+        TestOrderDb t;
+        orderdb::EmbeddedEngine e(t.path());
+        e.open();
+        QCOMPARE(e.execute(QStringLiteral("SELECT 1 AS N"), {}, 1).at(0, 0).toInt(), 1);
+        QTest::qSleep(1200);
+        sqlite3_stmt* stmt = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(e.handle(),
+                                    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 200000) "
+                                    "SELECT COUNT(*) FROM c",
+                                    -1, &stmt, nullptr),
+                 SQLITE_OK);
+        const int rc = sqlite3_step(stmt);
+        const qint64 n = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        QCOMPARE(rc, SQLITE_ROW);
+        QCOMPARE(n, qint64(200000));
     }
 
     void interruptOnAnIdleConnectionHarmsNothing() {
