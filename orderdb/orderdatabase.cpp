@@ -35,6 +35,9 @@ void openHandle(Handle& h, const QString& path, int flags) {
                           QStringLiteral("08001"));
     sqlite3_busy_timeout(h.db, 30000);
     registerFunctions(h.db);
+    // A row replaced by INSERT OR REPLACE runs the delete triggers too, so
+    // that the kept search summaries see it leave (whatever the build's default).
+    sqlite3_exec(h.db, "PRAGMA recursive_triggers=ON", nullptr, nullptr, nullptr);
 }
 
 int demoFactor(sqlite3* db) {

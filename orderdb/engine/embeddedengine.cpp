@@ -436,7 +436,7 @@ void EmbeddedEngine::open() {
     d->setTimeout(db::DefaultCommandTimeout);
     try {
         d->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"
-                "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-65536;");
+                "PRAGMA temp_store=MEMORY; PRAGMA cache_size=-65536; PRAGMA recursive_triggers=ON;");
         registerFunctions(d->h);
         const int version = Schema::fileVersion(d->h);
         if (version != Schema::currentVersion())

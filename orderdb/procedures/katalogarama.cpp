@@ -15,7 +15,8 @@ namespace {
 
 // Everything after the candidate rows: stock, prices, discounts, markers.
 // {ADAY} is the statement that picks the rows (column rid, the stock
-// master's rowid); {GORUNUR} narrows equivalents to what the caller may see;
+// master's rowid); {STOKTA}, {ADET} and {KENDI} count the equivalents the
+// caller may see (a customer: those open to customers);
 // {RESIM} the picture column of the catalogue view. A loyalty point is worth
 // a quarter lira (STOKPUANDEGER).
 const char kSablon[] = R"SQL(WITH
@@ -57,20 +58,18 @@ satir AS MATERIALIZED (
          (SELECT k.KAMPANYA_ID FROM TB_KAMPANYA k
           WHERE k.STOK_KODU = s.STOK_KODU AND k.BASTARIH <= (SELECT SIMDI FROM zaman) AND (k.BITTARIH IS NULL OR k.BITTARIH >= (SELECT SIMDI FROM zaman))
           ORDER BY k.BASTARIH DESC, k.KAMPANYA_ID DESC LIMIT 1) AS KMP_ID,
-         EXISTS (SELECT 1 FROM TBLEVRAK e WHERE e.KOD = s.STOK_KODU) AS IMG,
-         n.STOK_KODU IS NOT NULL AS STOKNOT,
-         EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.STOK_KODU) AS TAMAMLAYICI,
-         CASE WHEN t.MIKTAR > 0 THEN '1' ELSE '0' END AS TSTOKDURUM,
-         -- Equivalents: NULL none, 1 none of them in stock, 2 one in stock; the
-         -- first equivalent found in stock ends the look-up. A member's store
-         -- rows come from one seek on its code, the stores filter them ("+"
-         -- keeps the store list from becoming a seek per store).
-         CASE WHEN IFNULL(s.MUADIL_GRUP, '') = '' THEN NULL
-              WHEN EXISTS (SELECT 1 FROM TBLSTSABIT m JOIN TB_STOKDEPO md ON md.STOK_KODU = m.STOK_KODU
-                           WHERE m.MUADIL_GRUP = s.MUADIL_GRUP AND m.STOK_KODU <> s.STOK_KODU{GORUNUR}
-                             AND +md.DEPO_KODU IN (depo.D0, depo.D1, depo.D2) AND md.GIRIS_MIK - md.CIKIS_MIK > 0) THEN 2
-              WHEN EXISTS (SELECT 1 FROM TBLSTSABIT m
-                           WHERE m.MUADIL_GRUP = s.MUADIL_GRUP AND m.STOK_KODU <> s.STOK_KODU{GORUNUR}) THEN 1
+         IFNULL(z.IMG, 0) AS IMG, IFNULL(z.STOKNOT, 0) AS STOKNOT, IFNULL(z.TAMAMLAYICI, 0) AS TAMAMLAYICI,
+         CASE WHEN z.TSTOK THEN '1' ELSE '0' END AS TSTOKDURUM,
+         -- Equivalents: NULL none, 1 none of them in stock, 2 one in stock:
+         -- the group's members in stock in a search store, less the row's own
+         -- product when it is one of them ({KENDI} is 1 when the row's product
+         -- is counted among the members the caller may see).
+         CASE WHEN IFNULL(z.MUADILID, 0) = 0 THEN NULL
+              WHEN EXISTS (SELECT 1 FROM TB_MUADILDEPO g WHERE g.MUADILID = z.MUADILID
+                             AND (+g.DEPO_KODU = depo.D0 AND g.{STOKTA} > {KENDI} * IFNULL(p0.GIRIS_MIK - p0.CIKIS_MIK > 0, 0)
+                               OR +g.DEPO_KODU = depo.D1 AND g.{STOKTA} > {KENDI} * IFNULL(p1.GIRIS_MIK - p1.CIKIS_MIK > 0, 0)
+                               OR +g.DEPO_KODU = depo.D2 AND g.{STOKTA} > {KENDI} * IFNULL(p2.GIRIS_MIK - p2.CIKIS_MIK > 0, 0))) THEN 2
+              WHEN (SELECT c.{ADET} FROM TB_MUADILGRUP c WHERE c.MUADILID = z.MUADILID) > {KENDI} THEN 1
          END AS MUADIL_STOK,
          -- The customer's purchases: 10 this year, 1 last year.
          CASE WHEN :CARIKOD = '' THEN NULL ELSE (
@@ -79,14 +78,13 @@ satir AS MATERIALIZED (
              AND h.STHAR_TARIH >= (SELECT GECENYIL FROM zaman) AND h.STHAR_GCKOD = 'C') END AS ALIM,
          CASE WHEN :CARIKOD <> '' AND EXISTS (SELECT 1 FROM TB_SEPET b WHERE b.cari_kodu = :CARIKOD AND b.stok_kodu = s.STOK_KODU)
               THEN '3' ELSE '' END AS SEPET,
-         IFNULL(x.KULL1S, '') AS RAF_KODU
+         IFNULL(z.RAF_KODU, '') AS RAF_KODU
   FROM aday a JOIN TBLSTSABIT s ON s.rowid = a.rid CROSS JOIN depo CROSS JOIN cari
+       LEFT JOIN TB_STOKARAMA_OZET z ON z.rid = s.rowid
        LEFT JOIN TB_STOKDEPO p0 ON p0.STOK_KODU = s.STOK_KODU AND p0.DEPO_KODU = depo.D0
        LEFT JOIN TB_STOKDEPO p1 ON p1.STOK_KODU = s.STOK_KODU AND p1.DEPO_KODU = depo.D1
        LEFT JOIN TB_STOKDEPO p2 ON p2.STOK_KODU = s.STOK_KODU AND p2.DEPO_KODU = depo.D2
-       LEFT JOIN TBLSTSABITEK x ON x.STOK_KODU = s.STOK_KODU
-       LEFT JOIN TB_STOKNOT n ON n.STOK_KODU = s.STOK_KODU
-       LEFT JOIN TB_TEDARIKCISTOK t ON t.STOK_KODU = s.STOK_KODU),
+),
 isk AS MATERIALIZED (
   SELECT i.*, (i.CARI_KOD <> '') * 8 + (i.MARKA <> '') * 4 + (i.ANA_GRUP <> '') * 2 + (i.KOSUL_KODU <> '') AS SKOR
   FROM TB_ISKONTO i CROSS JOIN cari
@@ -318,7 +316,9 @@ KatalogSorgusu tamamla(Kurucu& k, const QString& aday, bool musteri, bool resiml
         static const QString sablon = sikistir(kSablon);
         QString sql = sablon;
         sql.replace(QLatin1String("{ADAY}"), aday);
-        sql.replace(QLatin1String("{GORUNUR}"), musteri ? QStringLiteral(" AND m.MUSTERIYE_KAPALI = 0") : QString());
+        sql.replace(QLatin1String("{STOKTA}"), musteri ? QStringLiteral("STOKTA_ACIK") : QStringLiteral("STOKTA"));
+        sql.replace(QLatin1String("{ADET}"), musteri ? QStringLiteral("ADET_ACIK") : QStringLiteral("ADET"));
+        sql.replace(QLatin1String("{KENDI}"), musteri ? QStringLiteral("(s.MUSTERIYE_KAPALI = 0)") : QStringLiteral("1"));
         sql.replace(QLatin1String("{RESIM}"), resimli ? QString::fromLatin1(kResimSutunu) : QString());
         if (hazir.size() >= 256)
             hazir.clear();
