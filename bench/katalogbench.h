@@ -98,8 +98,9 @@ inline void procedure(benchmark::State& state, Arama (*arama)()) {
     state.counters["rows"] = double(satir);
 }
 
-// The procedure's final statement, prepared once, its values bound on every run and
-// every cell read as the engine reads them.
+// The procedure's final statement, prepared once, its values bound on every run,
+// every cell read as the engine reads them and the rows put in stock-code order
+// as the procedure puts them.
 inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
     auto* engine = static_cast<orderdb::EmbeddedEngine*>(database().engine());
     const orderdb::KatalogSorgusu q = orderdb::listeSorgusu(arama().degerler(), false);
@@ -113,34 +114,38 @@ inline void dogrudan(benchmark::State& state, Arama (*arama)()) {
     for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i)
         degerler.push_back(q.params[db::indexOfParam(q.params, QString::fromUtf8(sqlite3_bind_parameter_name(stmt, i) + 1))].value);
     const int sutun = sqlite3_column_count(stmt);
+    QStringList adlar;
+    for (int c = 0; c < sutun; ++c)
+        adlar << QString::fromUtf8(sqlite3_column_name(stmt, c));
     qint64 satir = 0;
-    std::vector<QVariant> son;  // the last run's cells
+    db::ResultSet son;  // the last run's rows
     for (auto _ : state) {
         for (size_t i = 0; i < degerler.size(); ++i)
             orderdb::bindValue(stmt, int(i) + 1, degerler[i]);
-        std::vector<QVariant> hucreler;
-        satir = 0;
+        db::ResultSet r(adlar);
         int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            ++satir;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
             for (int c = 0; c < sutun; ++c)
-                hucreler.push_back(orderdb::readValue(stmt, c, orderdb::ColumnKind::Plain));
-        }
+                r.appendCell(orderdb::readValue(stmt, c, orderdb::ColumnKind::Plain));
         sqlite3_reset(stmt);
         if (rc != SQLITE_DONE) {
             state.SkipWithError(sqlite3_errmsg(engine->handle()));
             break;
         }
-        benchmark::DoNotOptimize(hucreler);
-        son.swap(hucreler);
+        r = orderdb::stokKodunaGore(std::move(r));
+        satir = r.rowCount();
+        benchmark::DoNotOptimize(r);
+        son = std::move(r);
     }
     sqlite3_finalize(stmt);
     quint32 ozet = 2166136261u;  // the last run's cells, type and text, in order (FNV-1a)
-    for (const QVariant& h : son) {
-        const QByteArray b = QByteArray::number(h.typeId()) + ':' + h.toString().toUtf8() + '|';
-        for (const char ch : b)
-            ozet = (ozet ^ quint8(ch)) * 16777619u;
-    }
+    for (int r = 0; r < son.rowCount(); ++r)
+        for (int c = 0; c < son.columnCount(); ++c) {
+            const QVariant& h = son.at(r, c);
+            const QByteArray b = QByteArray::number(h.typeId()) + ':' + h.toString().toUtf8() + '|';
+            for (const char ch : b)
+                ozet = (ozet ^ quint8(ch)) * 16777619u;
+        }
     state.counters["rows"] = double(satir);
     state.counters["hash"] = double(ozet);  // equal across statement changes that keep the rows
 }

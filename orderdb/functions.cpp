@@ -962,6 +962,10 @@ void registerFunctions(sqlite3* db) {
                                    nullptr, nullptr);
 }
 
+int compareTurkishUtf8(const char* a, int na, const char* b, int nb) {
+    return turkishCollation(nullptr, na, a, nb, b);
+}
+
 int compareTurkish(const QString& a, const QString& b) {
     const QByteArray x = a.toUtf8(), y = b.toUtf8();
     return turkishCollation(nullptr, int(x.size()), x.constData(), int(y.size()), y.constData());

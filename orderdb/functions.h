@@ -24,6 +24,8 @@ void registerFunctions(sqlite3* db);
 
 // The order of the Turkish collation above: <0, 0, >0.
 int compareTurkish(const QString& a, const QString& b);
+// The same on UTF-8 text.
+int compareTurkishUtf8(const char* a, int na, const char* b, int nb);
 
 // The declared types of the database's columns, for the translation of "+".
 ColumnTypes readColumnTypes(sqlite3* db);

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace orderdb {
 
@@ -147,8 +148,7 @@ SELECT f.IMG, f.STOK_KODU AS stok_kodu, f.STOK_ADI AS stok_adi, f.STOKNOT, IFNUL
        f.RAF_KODU AS raf_kodu, f.RENK AS RENK1, IFNULL(f.MUADIL_GRUP, '') AS muadil_kod,
        f.ISK_KISIT AS KISIT, f.UYARI, f.KDV_ORANI,
        f.BAZ AS BAZ_FIAT{RESIM}
-FROM net f LEFT JOIN TB_DOVIZ d ON d.DOVIZ_ID = f.DOVIZ_TIPI
-ORDER BY f.STOK_KODU)SQL";
+FROM net f LEFT JOIN TB_DOVIZ d ON d.DOVIZ_ID = f.DOVIZ_TIPI)SQL";
 
 const char kResimSutunu[] =
     ",\n       (SELECT e.BILGI FROM TBLEVRAK e WHERE e.KOD = f.STOK_KODU ORDER BY e.INCKEYNO LIMIT 1) AS STOK_IMG";
@@ -534,6 +534,33 @@ KatalogSorgusu urunSorgusu(const QString& aday, const db::ParamList& adayParamet
     return tamamla(k, aday, musteri, false, cariKod.trimmed());
 }
 
+db::ResultSet stokKodunaGore(db::ResultSet rows) {
+    const int kod = rows.columnIndex(QStringLiteral("stok_kodu"));
+    const int n = rows.rowCount();
+    if (kod < 0 || n < 2)
+        return rows;
+    std::vector<QByteArray> anahtar(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r)
+        anahtar[size_t(r)] = rows.at(r, kod).toString().toUtf8();
+    const auto once = [&anahtar](int a, int b) {
+        const QByteArray &x = anahtar[size_t(a)], &y = anahtar[size_t(b)];
+        return compareTurkishUtf8(x.constData(), int(x.size()), y.constData(), int(y.size())) < 0;
+    };
+    std::vector<int> sira(size_t(n), 0);
+    std::iota(sira.begin(), sira.end(), 0);
+    if (std::is_sorted(sira.cbegin(), sira.cend(), once))
+        return rows;
+    std::stable_sort(sira.begin(), sira.end(), once);
+    db::ResultSet out(rows.columns());
+    out.reserveRows(n);
+    const int sutun = rows.columnCount();
+    for (const int r : sira)
+        for (int c = 0; c < sutun; ++c)
+            out.appendCell(std::move(rows.at(r, c)));
+    out.setRowsAffected(rows.rowsAffected());
+    return out;
+}
+
 void registerKatalogProcedures(ProcedureRegistry& registry) {
     const auto metin = [](const char* ad) {
         return ProcParamDecl{QString::fromLatin1(ad), db::ParamType::String, false, true, QString()};
@@ -552,7 +579,7 @@ void registerKatalogProcedures(ProcedureRegistry& registry) {
         def.writes = false;
         def.body = [resimli](ProcCall& call) {
             const KatalogSorgusu q = listeSorgusu(call.values(), resimli);
-            return call.query(q.sql, q.params);
+            return stokKodunaGore(call.query(q.sql, q.params));
         };
         registry.add(def);
     }
@@ -562,7 +589,7 @@ void registerKatalogProcedures(ProcedureRegistry& registry) {
     bilgi.writes = false;
     bilgi.body = [](ProcCall& call) {
         const KatalogSorgusu q = stokBilgiSorgusu(call.text(QStringLiteral("STOK_KODU")), call.text(QStringLiteral("CARIKOD")));
-        return call.query(q.sql, q.params);
+        return stokKodunaGore(call.query(q.sql, q.params));
     };
     registry.add(bilgi);
 }

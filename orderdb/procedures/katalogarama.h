@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/db/resultset.h"
 #include "app/core/db/types.h"
 
 #include <QHash>
@@ -55,6 +56,11 @@ KatalogSorgusu stokBilgiSorgusu(const QString& stokKodu, const QString& cariKod)
 // `cariKod`; `musteri` narrows the equivalents marker to what a customer sees.
 KatalogSorgusu urunSorgusu(const QString& aday, const db::ParamList& adayParametreleri, const QString& cariKod,
                            bool musteri);
+
+// The statements above leave the order of their rows to the caller: this
+// puts them in stock-code order, as the Turkish collation orders codes (in
+// the statement, the sort would copy every wide row once more).
+db::ResultSet stokKodunaGore(db::ResultSet rows);
 
 void registerKatalogProcedures(ProcedureRegistry& registry);
 

@@ -63,7 +63,7 @@ db::ResultSet muadilStok(ProcCall& call) {
                                    (musteri ? QStringLiteral(" AND s.MUSTERIYE_KAPALI = 0") : QString());
     const db::ParamList p = kod.isEmpty() ? db::ParamList{} : db::ParamList{girdi(QStringLiteral("MUADIL_GRUP"), kod)};
     const KatalogSorgusu q = urunSorgusu(aday, p, call.text(QStringLiteral("CARIKOD")), musteri);
-    return call.query(q.sql, q.params);
+    return stokKodunaGore(call.query(q.sql, q.params));
 }
 
 const char kHizliStok[] = R"SQL(

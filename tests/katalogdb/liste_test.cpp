@@ -248,6 +248,23 @@ private Q_SLOTS:
             QVERIFY2(KatalogFixture::kodlar(f->liste({{QStringLiteral("METIN"), yazilan.toLower()}})).contains(kod), qPrintable(kod));
         }
     }
+
+    // Rows come in stock-code order as the Turkish collation orders codes,
+    // whatever order the products were written in: "tsa-1" (written last)
+    // first, "TSÇ-1" between "TSC-1" and "TSD-2" (byte order puts it last).
+    void rowsInStockCodeOrder() {
+        KatalogFixture g;
+        g.sql(QStringLiteral("INSERT INTO TBLSTSABIT (STOK_KODU, STOK_ADI, ALT_GRUP2) VALUES ('TSÇ-1', 'ÇEKİ', 'TST'), "
+                             "('tsa-1', 'AYNA', 'TST')"));
+        for (const bool resimli : {false, true}) {
+            const db::ResultSet r = g.liste({{QStringLiteral("ALTGRUP2"), QStringLiteral("TST")}}, resimli);
+            QStringList sira;
+            for (int i = 0; i < r.rowCount(); ++i)
+                sira << r.at(i, r.columnIndex(QStringLiteral("stok_kodu"))).toString();
+            QCOMPARE(sira.mid(0, 4), (QStringList{QStringLiteral("tsa-1"), B, C, QStringLiteral("TSÇ-1")}));
+            QCOMPARE(sira.size(), 10);  // H is closed to customers
+        }
+    }
 };
 
 PS_TEST(KatalogListeTest)
