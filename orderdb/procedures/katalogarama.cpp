@@ -82,9 +82,9 @@ satir AS MATERIALIZED (
          IFNULL(z.RAF_KODU, '') AS RAF_KODU
   FROM aday a JOIN TBLSTSABIT s ON s.rowid = a.rid CROSS JOIN depo CROSS JOIN cari
        LEFT JOIN TB_STOKARAMA_OZET z ON z.rid = s.rowid
-       LEFT JOIN TB_STOKDEPO p0 ON p0.STOK_KODU = s.STOK_KODU AND p0.DEPO_KODU = depo.D0
-       LEFT JOIN TB_STOKDEPO p1 ON p1.STOK_KODU = s.STOK_KODU AND p1.DEPO_KODU = depo.D1
-       LEFT JOIN TB_STOKDEPO p2 ON p2.STOK_KODU = s.STOK_KODU AND p2.DEPO_KODU = depo.D2
+       LEFT JOIN TB_STOKDEPO_R p0 ON p0.rid = s.rowid AND p0.DEPO_KODU = depo.D0
+       LEFT JOIN TB_STOKDEPO_R p1 ON p1.rid = s.rowid AND p1.DEPO_KODU = depo.D1
+       LEFT JOIN TB_STOKDEPO_R p2 ON p2.rid = s.rowid AND p2.DEPO_KODU = depo.D2
 ),
 isk AS MATERIALIZED (
   SELECT i.*, (i.CARI_KOD <> '') * 8 + (i.MARKA <> '') * 4 + (i.ANA_GRUP <> '') * 2 + (i.KOSUL_KODU <> '') AS SKOR

@@ -1,4 +1,4 @@
-// The search's kept summaries (a product's flags and shelf code, its
+// The search's kept summaries (a product's flags, shelf code and store rows, its
 // equivalence group's member and in-stock counts) must stay what the tables
 // they come from say, whatever writes them; and the equivalents marker read
 // from them must be what the members' own stock says.
@@ -71,6 +71,10 @@ const char kDepoYeniden[] =
     "SELECT g.MUADILID, d.DEPO_KODU, COUNT(*), SUM(s.MUSTERIYE_KAPALI = 0) FROM TB_MUADILGRUP g JOIN TBLSTSABIT s "
     "ON s.MUADIL_GRUP = g.MUADIL_GRUP JOIN TB_STOKDEPO d ON d.STOK_KODU = s.STOK_KODU "
     "WHERE d.GIRIS_MIK - d.CIKIS_MIK > 0 GROUP BY 1, 2 ORDER BY 1, 2";
+const char kDepoSatiri[] = "SELECT rid, DEPO_KODU, GIRIS_MIK, CIKIS_MIK FROM TB_STOKDEPO_R ORDER BY 1, 2";
+const char kDepoSatiriYeniden[] =
+    "SELECT s.rowid, d.DEPO_KODU, d.GIRIS_MIK, d.CIKIS_MIK FROM TB_STOKDEPO d JOIN TBLSTSABIT s ON s.STOK_KODU = d.STOK_KODU "
+    "ORDER BY 1, 2";
 // The marker as its meaning says: another member the caller may see is in
 // stock in one of the three search stores (2 in the list), only members out
 // of stock (1), no other member (0).
@@ -147,11 +151,13 @@ private Q_SLOTS:
             {"products deleted", "DELETE FROM TBLSTSABIT WHERE STOK_KODU IN ('TSX-9', '" + B + "')"},
         };
         QCOMPARE(h.satirlar(kOzet), h.satirlar(kOzetYeniden));  // as the file was made
+        QCOMPARE(h.satirlar(kDepoSatiri), h.satirlar(kDepoSatiriYeniden));
         for (const auto& [ad, sql] : adimlar) {
             QVERIFY2(h.calistir(sql).isEmpty(), ad);
             QVERIFY2(h.satirlar(kOzet) == h.satirlar(kOzetYeniden), ad);
             QVERIFY2(h.satirlar(kGrup) == h.satirlar(kGrupYeniden), ad);
             QVERIFY2(h.satirlar(kDepo) == h.satirlar(kDepoYeniden), ad);
+            QVERIFY2(h.satirlar(kDepoSatiri) == h.satirlar(kDepoSatiriYeniden), ad);
             for (const bool plasiyer : {false, true}) {
                 QString sorgu = QString::fromLatin1(kIsaretYeniden);
                 sorgu.replace(QLatin1String(":P"), plasiyer ? QStringLiteral("1") : QStringLiteral("0"));
