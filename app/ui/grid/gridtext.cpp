@@ -233,7 +233,7 @@ bool glyphRun(FontGlyphs& f, const QString& text, Run* run) {
 bool drawsFromGlyphs(QPainter* painter, const QString& text) {
     Tables* tables = Tables::instance();
     Run run;
-    return tables && painter->layoutDirection() == Qt::LeftToRight &&
+    return tables && painter->layoutDirection() != Qt::RightToLeft &&
            glyphRun(*tables->forFont(painter->font()), text, &run);
 }
 
@@ -242,7 +242,8 @@ void draw(QPainter* p, const QRect& rect, int flags, const QString& text) {
                            Qt::AlignVCenter | Qt::TextSingleLine;
     const Qt::Alignment alignment = Qt::Alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask));
     Tables* tables = Tables::instance();
-    if (!tables || p->layoutDirection() != Qt::LeftToRight || (flags & ~kPlain))
+    // Left-to-right or from the text, which for these characters is the same.
+    if (!tables || p->layoutDirection() == Qt::RightToLeft || (flags & ~kPlain))
         return p->drawText(rect, flags, text);
     FontGlyphs& f = *tables->forFont(p->font());
     Run run;
