@@ -276,14 +276,12 @@ void draw(QPainter* p, const QRect& rect, int flags, const QString& text) {
 
     const int x0 = fixed(r.x() + drawOffset);
     const int baseline = fixed(r.y() + yoff) + f.ascent();
-    QList<QPointF> positions;
-    positions.resize(run.x.size());
+    QVarLengthArray<QPointF, 64> positions(run.x.size());
     for (qsizetype i = 0; i < run.x.size(); ++i)
         positions[i] = QPointF(qreal(run.x[i]) / 64, 0);
     QGlyphRun glyphs;
     glyphs.setRawFont(f.raw());
-    glyphs.setGlyphIndexes(QList<quint32>(run.glyphs.cbegin(), run.glyphs.cend()));
-    glyphs.setPositions(positions);
+    glyphs.setRawData(run.glyphs.constData(), positions.constData(), int(positions.size()));
 
     if (clip) {
         p->save();
