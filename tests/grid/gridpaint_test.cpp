@@ -216,6 +216,38 @@ private Q_SLOTS:
         QCOMPARE(paint(true), plain);  // once learnt, the same again
     }
 
+    // The same font on a device of another resolution, or through a scaled
+    // painter, still draws as the painter draws it.
+    void otherResolutionsDrawAsThePainterDrawsThem_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("144 dpi") << 144 << 1.0;
+        QTest::newRow("72 dpi") << 72 << 1.0;
+        QTest::newRow("scaled") << 96 << 1.5;
+    }
+    void otherResolutionsDrawAsThePainterDrawsThem() {
+        QFETCH(int, dpi);
+        QFETCH(qreal, scale);
+        const QString text = QStringLiteral("AVATAR Ağ 1.234,56 TL");
+        const QRect cell(4, 2, 180, 24);
+        const auto paint = [&](int imageDpi, bool learnt) {
+            QImage image(300, 60, QImage::Format_ARGB32_Premultiplied);
+            image.setDotsPerMeterX(qRound(imageDpi / 0.0254));
+            image.setDotsPerMeterY(qRound(imageDpi / 0.0254));
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(QApplication::font());
+            p.scale(scale, scale);
+            if (learnt)
+                gridtext::draw(&p, cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            else
+                p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            return image;
+        };
+        QCOMPARE(paint(96, true), paint(96, false));  // learnt at the screen's resolution first
+        QCOMPARE(paint(dpi, true), paint(dpi, false));
+    }
+
     // A whole grid paints as the plain drawing does: selected rows in the
     // highlight or the shared selection style, row and cell styles with
     // their fonts, pictures, ticks, clipped and centred text, scrolled

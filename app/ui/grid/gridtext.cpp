@@ -31,12 +31,12 @@ int fixed(qreal v) { return int(v * 64); }
 // once per font.
 class FontGlyphs {
 public:
-    explicit FontGlyphs(const QFont& font) : m_font(font) {
+    FontGlyphs(const QFont& font, int dpi) : m_font(font), m_dpi(dpi) {
         m_raw = QRawFont::fromFont(font);
         m_usable = m_raw.isValid() && !font.underline() && !font.overline() && !font.strikeOut() &&
                    font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase;
     }
-    const QFont& font() const { return m_font; }
+    bool isFor(const QFont& font, int dpi) const { return m_dpi == dpi && m_font == font; }
     bool usable() const { return m_usable; }
     const QRawFont& raw() const { return m_raw; }
     int ascent() const { return m_ascent; }
@@ -161,6 +161,7 @@ private:
     }
 
     QFont m_font;
+    int m_dpi;  // of the device the painter's font was made for (QFont's == leaves it out)
     QRawFont m_raw;
     bool m_usable = false;
     int m_ascent = 0;
@@ -179,13 +180,15 @@ public:
             tables = new Tables(QCoreApplication::instance());
         return tables;
     }
-    FontGlyphs* forFont(const QFont& font) {
-        if (m_last && m_last->font() == font)
+    FontGlyphs* forPainter(QPainter* p) {
+        const QFont& font = p->font();
+        const int dpi = p->device()->logicalDpiY();
+        if (m_last && m_last->isFor(font, dpi))
             return m_last;
         for (const auto& f : m_fonts)
-            if (f->font() == font)
+            if (f->isFor(font, dpi))
                 return m_last = f.get();
-        m_fonts.push_back(std::make_unique<FontGlyphs>(font));
+        m_fonts.push_back(std::make_unique<FontGlyphs>(font, dpi));
         return m_last = m_fonts.back().get();
     }
 
@@ -228,13 +231,18 @@ bool glyphRun(FontGlyphs& f, const QString& text, Run* run) {
     return true;
 }
 
+// A painter the learnt glyphs fit: left to right (or from the text, the
+// same for these characters), device pixels at most shifted.
+bool plainPainter(QPainter* p) {
+    return p->layoutDirection() != Qt::RightToLeft && p->deviceTransform().type() <= QTransform::TxTranslate;
+}
+
 } // namespace
 
 bool drawsFromGlyphs(QPainter* painter, const QString& text) {
     Tables* tables = Tables::instance();
     Run run;
-    return tables && painter->layoutDirection() != Qt::RightToLeft &&
-           glyphRun(*tables->forFont(painter->font()), text, &run);
+    return tables && plainPainter(painter) && glyphRun(*tables->forPainter(painter), text, &run);
 }
 
 void draw(QPainter* p, const QRect& rect, int flags, const QString& text) {
@@ -242,10 +250,9 @@ void draw(QPainter* p, const QRect& rect, int flags, const QString& text) {
                            Qt::AlignVCenter | Qt::TextSingleLine;
     const Qt::Alignment alignment = Qt::Alignment(flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask));
     Tables* tables = Tables::instance();
-    // Left-to-right or from the text, which for these characters is the same.
-    if (!tables || p->layoutDirection() == Qt::RightToLeft || (flags & ~kPlain))
+    if (!tables || !plainPainter(p) || (flags & ~kPlain))
         return p->drawText(rect, flags, text);
-    FontGlyphs& f = *tables->forFont(p->font());
+    FontGlyphs& f = *tables->forPainter(p);
     Run run;
     if (!glyphRun(f, text, &run))
         return p->drawText(rect, flags, text);

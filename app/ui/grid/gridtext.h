@@ -14,7 +14,7 @@ class QString;
 // of neighbours' spacing (kerning), as Qt's own text layout gives them for
 // that character or pair on first use. Everything else (other scripts,
 // ligatures, a glyph the font lacks, trailing blanks, decorated or spaced
-// fonts, right-to-left painters, flags other than alignment and
+// fonts, right-to-left, scaled or rotated painters, flags other than alignment and
 // Qt::TextSingleLine) goes through QPainter::drawText.
 namespace gridtext {
 
