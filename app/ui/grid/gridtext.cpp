@@ -16,13 +16,14 @@ namespace gridtext {
 
 namespace {
 
-// Characters the glyph path takes: printable ASCII and Latin-1/Latin
-// Extended-A letters (Turkish included), without the no-break and soft
-// hyphen, which the layout treats apart.
+// Characters the glyph path takes: printable ASCII, and from U+00AE on the
+// Latin-1 and Latin Extended-A letters (Turkish included). Controls, the
+// no-break space and the soft hyphen, which the layout treats apart, stay
+// out with their neighbours.
 constexpr char16_t kFirst = 0x20;
 constexpr char16_t kLast = 0x17F;
 
-bool simpleChar(char16_t c) { return c >= kFirst && c <= kLast && (c < 0x7F || c > 0xAD) && c != 0xA0; }
+bool simpleChar(char16_t c) { return c >= kFirst && c <= kLast && (c < 0x7F || c > 0xAD); }
 
 // Layout positions are in 1/64 pixel, cut toward zero from real values.
 int fixed(qreal v) { return int(v * 64); }
