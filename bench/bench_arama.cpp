@@ -1,6 +1,7 @@
 // From "Bul" to rows in the grid on a million products: the search sheet in
 // the main window (offscreen) is given the criteria a user types, "Bul" is
-// clicked and the grid's rows are painted; beside it the same question sent
+// clicked and the grid's rows are painted (wall and process CPU time of the
+// paint apart); beside it the same question sent
 // straight to SQLite (the search procedure's final statement, read the same
 // way). Each search also writes its log row, as the program does.
 #include "app/core/common/scriptedmessenger.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <ctime>
 
 using namespace katalogbench;
 
@@ -50,6 +52,14 @@ struct Pencere : BenchPencere<TfrmAramaSayfasi> {
     }
 };
 
+// CPU time of the whole process (painting may hand large fills to Qt's
+// worker threads), in nanoseconds.
+qint64 islemciNs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 std::unique_ptr<Pencere>& tutucu() {
     static std::unique_ptr<Pencere> p;
     return p;
@@ -78,12 +88,14 @@ void bul(benchmark::State& state, Arama (*arama)()) {
     auto* btnBul = p.main->findChild<QPushButton*>(QStringLiteral("btnBul"));
     QWidget* satirlar = p.sayfa->grid()->tableView()->viewport();
     QElapsedTimer saat;
-    qint64 boyama = 0, kayit = 0;
+    qint64 boyama = 0, boyamaCpu = 0, kayit = 0;
     for (auto _ : state) {
         btnBul->click();
+        const qint64 cpu = islemciNs();
         saat.start();
         satirlar->repaint();  // the rows on the screen
         boyama += saat.nsecsElapsed();
+        boyamaCpu += islemciNs() - cpu;
     }
     // What the log row alone costs, measured apart with the same statement.
     {
@@ -94,6 +106,7 @@ void bul(benchmark::State& state, Arama (*arama)()) {
         kayit = saat.nsecsElapsed() / 50;
     }
     state.counters["paint_ms"] = double(boyama) / 1e6 / double(state.iterations());
+    state.counters["paint_cpu_ms"] = double(boyamaCpu) / 1e6 / double(state.iterations());
     state.counters["log_ms"] = double(kayit) / 1e6;
     if (!p.msg.texts().isEmpty())
         state.SkipWithError(qPrintable(p.msg.texts().join(u'|')));

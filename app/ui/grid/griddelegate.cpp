@@ -2,6 +2,7 @@
 
 #include "app/ui/appearance/gridstyles.h"
 #include "app/ui/grid/gridmodel.h"
+#include "app/ui/grid/gridtext.h"
 #include "app/ui/grid/gridview.h"
 
 #include <QApplication>
@@ -35,7 +36,13 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     const auto* model = qobject_cast<const GridModel*>(index.model());
     if (!model)
         return QStyledItemDelegate::paint(p, option, index);
-    const GridModel::Cell cell = model->cell(index);
+    if (index.parent().isValid())  // the detail level's own grid stands there
+        return;
+    if (m_styledRow != index.row()) {
+        m_rowStyle = model->rowStyleOf(index.row());
+        m_styledRow = index.row();
+    }
+    const GridModel::Cell cell = model->cell(index, m_rowStyle);
     if (!cell.column)
         return;
     const bool selected = option.state & QStyle::State_Selected;
@@ -58,9 +65,11 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     if (!text.isValid())
         text = rowStyle && rowStyle->textColor.isValid() ? rowStyle->textColor : option.palette.color(QPalette::Text);
 
-    p->save();
-    p->fillRect(option.rect, background);
-    const QRect r = option.rect.adjusted(3, 0, -3, 0);
+    // The painter is left with the cell's font and pen (the next cell sets
+    // its own); whatever else a cell changes is saved and restored.
+    const QRect& cr = option.rect;
+    p->fillRect(cr, background);
+    const QRect r = cr.adjusted(3, 0, -3, 0);
     switch (cell.column->kind()) {
     case GridEditor::Icon:
         if (cell.icon) {
@@ -70,38 +79,50 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
                                             : QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
             cell.icon->icon.paint(p, iconRect);
             if (withText) {
+                if (p->font() != option.font)
+                    p->setFont(option.font);
                 p->setPen(text);
-                p->drawText(r.adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, cell.text);
+                gridtext::draw(p, r.adjusted(side + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, cell.text);
             }
         }
         break;
     case GridEditor::Check: {
+        p->save();
         QStyleOptionButton box;
         box.state = (cell.checked ? QStyle::State_On : QStyle::State_Off) | QStyle::State_Enabled;
         const QSize size = QApplication::style()->sizeFromContents(QStyle::CT_CheckBox, &box, QSize(), nullptr);
         const int side = qMin(size.height(), r.height());
         box.rect = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p);
+        p->restore();
         break;
     }
     case GridEditor::Picture:
-        drawPicture(p, option.rect, cell.value);
+        p->save();
+        drawPicture(p, cr, cell.value);
+        p->restore();
         break;
-    default: {
-        QFont font = option.font;
-        if (s.bold)
-            font.setBold(*s.bold);
-        if (s.pointSize)
-            font.setPointSize(*s.pointSize);
-        p->setFont(font);
+    default:
+        if (cell.text.isEmpty())
+            break;
+        if (s.bold || s.pointSize) {
+            QFont font = option.font;
+            if (s.bold)
+                font.setBold(*s.bold);
+            if (s.pointSize)
+                font.setPointSize(*s.pointSize);
+            p->setFont(font);
+        } else if (p->font() != option.font) {
+            p->setFont(option.font);
+        }
         p->setPen(text);
-        p->drawText(r, int(cell.alignment) | Qt::TextSingleLine, cell.text);  // clipped at the cell's edge
+        gridtext::draw(p, r, int(cell.alignment) | Qt::TextSingleLine, cell.text);  // clipped at the cell's edge
     }
-    }
-    p->setPen(m_grid->gridLineColor());
-    p->drawLine(option.rect.topRight(), option.rect.bottomRight());
-    p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    p->restore();
+    // The grid lines: the cell's right and bottom pixel rows, as a one-pixel
+    // pen draws them (the corner twice).
+    const QColor line = m_grid->gridLineColor();
+    p->fillRect(QRect(cr.right(), cr.top(), 1, cr.height()), line);
+    p->fillRect(QRect(cr.left(), cr.bottom(), cr.width(), 1), line);
 }
 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

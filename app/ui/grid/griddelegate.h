@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/grid/gridcellstyle.h"
+
 #include <QStyledItemDelegate>
 
 class GridView;
@@ -17,6 +19,12 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
+    // A new paint of the view starts: row styles are asked for again (the
+    // row's style is asked once per row and paint, not once per cell).
+    void beginPaint() { m_styledRow = -1; }
+
 private:
     GridView* m_grid;
+    mutable int m_styledRow = -1;
+    mutable CellStyle m_rowStyle;
 };

@@ -96,7 +96,18 @@ bool GridModel::isTrue(const QVariant& v) {
     return v.toDouble() != 0.0;
 }
 
-GridModel::Cell GridModel::cell(const QModelIndex& index) const {
+GridModel::Cell GridModel::cell(const QModelIndex& index) const { return cell(index, nullptr); }
+
+GridModel::Cell GridModel::cell(const QModelIndex& index, const CellStyle& rowStyle) const { return cell(index, &rowStyle); }
+
+CellStyle GridModel::rowStyleOf(int viewRow) const {
+    const int row = resultRow(viewRow);
+    if (!m_rowStyle || row < 0 || !m_result)
+        return {};
+    return m_rowStyle(GridRow(*m_result, row));
+}
+
+GridModel::Cell GridModel::cell(const QModelIndex& index, const CellStyle* rowStyle) const {
     Cell c;
     if (!index.isValid() || isDetailRow(index) || index.column() >= m_columns.size())
         return c;
@@ -113,7 +124,9 @@ GridModel::Cell GridModel::cell(const QModelIndex& index) const {
     const GridRow r(*m_result, row);
     if (col->cellStyle())
         c.style = col->cellStyle()(r);
-    if (m_rowStyle)
+    if (rowStyle)
+        c.style = c.style.over(*rowStyle);
+    else if (m_rowStyle)
         c.style = c.style.over(m_rowStyle(r));
     return c;
 }

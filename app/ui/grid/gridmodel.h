@@ -58,6 +58,10 @@ public:
         bool checked = false;
     };
     Cell cell(const QModelIndex& index) const;
+    // The same with the row's style already known (rowStyleOf(viewRow)): a
+    // painter asks for the row's style once for all its cells.
+    Cell cell(const QModelIndex& index, const CellStyle& rowStyle) const;
+    CellStyle rowStyleOf(int viewRow) const;
     QVariant value(int resultRow, int logical) const;
     int sortColumn() const { return m_sortColumn; }
 
@@ -84,6 +88,7 @@ Q_SIGNALS:
 private:
     void resolveFields();
     bool isDetailRow(const QModelIndex& index) const { return index.isValid() && index.internalId() != 0; }
+    Cell cell(const QModelIndex& index, const CellStyle* rowStyle) const;
 
     const QList<GridColumn*>& m_columns;
     db::ResultSetPtr m_result;

@@ -1,5 +1,6 @@
 #include "app/ui/grid/gridtreeview.h"
 
+#include "app/ui/grid/griddelegate.h"
 #include "app/ui/grid/gridtexts.h"
 
 #include <QHeaderView>
@@ -44,6 +45,8 @@ void GridTreeView::keyPressEvent(QKeyEvent* event) {
 }
 
 void GridTreeView::paintEvent(QPaintEvent* event) {
+    if (auto* delegate = qobject_cast<GridDelegate*>(itemDelegate()))
+        delegate->beginPaint();
     QTreeView::paintEvent(event);
     if (model() && model()->rowCount() == 0) {
         QPainter p(viewport());
