@@ -45,20 +45,22 @@ satir AS MATERIALIZED (
          IFNULL(p1.GIRIS_MIK - p1.CIKIS_MIK, 0.0) AS B1,
          IFNULL(p2.GIRIS_MIK - p2.CIKIS_MIK, 0.0) AS B2,
          -- Open incoming order lines per store: 0 none, 1 on the way, 2 due (at
-         -- goods receipt); the three stores as the digits of one number.
-         (SELECT MAX(CASE WHEN o.DEPO_KODU = depo.D0 THEN CASE WHEN o.STHAR_TESTAR <= (SELECT SIMDI FROM zaman) THEN 200 ELSE 100 END ELSE 0 END)
+         -- goods receipt); the three stores as the digits of one number. This,
+         -- the condition price and the campaign are looked up only for
+         -- products that have any such rows at all (the summary's flags).
+         CASE WHEN IFNULL(z.GELEN, 1) THEN (SELECT MAX(CASE WHEN o.DEPO_KODU = depo.D0 THEN CASE WHEN o.STHAR_TESTAR <= (SELECT SIMDI FROM zaman) THEN 200 ELSE 100 END ELSE 0 END)
                + MAX(CASE WHEN o.DEPO_KODU = depo.D1 THEN CASE WHEN o.STHAR_TESTAR <= (SELECT SIMDI FROM zaman) THEN 20 ELSE 10 END ELSE 0 END)
                + MAX(CASE WHEN o.DEPO_KODU = depo.D2 THEN CASE WHEN o.STHAR_TESTAR <= (SELECT SIMDI FROM zaman) THEN 2 ELSE 1 END ELSE 0 END)
-          FROM VW_ACIK_SIPARIS_KALEM o WHERE o.STOK_KODU = s.STOK_KODU AND o.STHAR_GCKOD = 'G') AS YOL,
-         CASE WHEN cari.KOSUL_KODU = '' THEN NULL ELSE (
+          FROM VW_ACIK_SIPARIS_KALEM o WHERE o.STOK_KODU = s.STOK_KODU AND o.STHAR_GCKOD = 'G') END AS YOL,
+         CASE WHEN cari.KOSUL_KODU = '' OR NOT z.KOSUL THEN NULL ELSE (
            SELECT f.FIYAT FROM TBLKOSULFIYAT f
            WHERE f.KOSULKODU = cari.KOSUL_KODU AND f.STOK_KODU = s.STOK_KODU
              AND f.SUBE_KODU = (SELECT SUBE_KODU FROM TB_AYARLAR ORDER BY ID LIMIT 1)
              AND f.BASTARIH <= (SELECT SIMDI FROM zaman) AND (f.BITTARIH IS NULL OR f.BITTARIH >= (SELECT SIMDI FROM zaman))
            ORDER BY f.BASTARIH DESC LIMIT 1) END AS KOSUL_FIAT,
-         (SELECT k.KAMPANYA_ID FROM TB_KAMPANYA k
+         CASE WHEN IFNULL(z.KAMPANYA, 1) THEN (SELECT k.KAMPANYA_ID FROM TB_KAMPANYA k
           WHERE k.STOK_KODU = s.STOK_KODU AND k.BASTARIH <= (SELECT SIMDI FROM zaman) AND (k.BITTARIH IS NULL OR k.BITTARIH >= (SELECT SIMDI FROM zaman))
-          ORDER BY k.BASTARIH DESC, k.KAMPANYA_ID DESC LIMIT 1) AS KMP_ID,
+          ORDER BY k.BASTARIH DESC, k.KAMPANYA_ID DESC LIMIT 1) END AS KMP_ID,
          IFNULL(z.IMG, 0) AS IMG, IFNULL(z.STOKNOT, 0) AS STOKNOT, IFNULL(z.TAMAMLAYICI, 0) AS TAMAMLAYICI,
          CASE WHEN z.TSTOK THEN '1' ELSE '0' END AS TSTOKDURUM,
          -- Equivalents: NULL none, 1 none of them in stock, 2 one in stock:
@@ -118,7 +120,7 @@ fiyat AS (
          CASE WHEN k.TIPI = 1 THEN 0.0 ELSE r.R5 END AS O5,
          CASE WHEN k.TIPI = 1 THEN 0.0 WHEN k.TIPI = 2 THEN k.ORAN ELSE r.R6 END AS O6,
          CASE WHEN k.TIPI = 1 THEN 0.0 ELSE r.R7 END AS O7
-  FROM satir u LEFT JOIN oran r ON r.MARKA = IFNULL(u.MARKA, '') AND r.ANA_GRUP = u.ANA_GRUP
+  FROM satir u LEFT JOIN oran r ON r.ANA_GRUP = u.ANA_GRUP AND r.MARKA = IFNULL(u.MARKA, '')
        LEFT JOIN TB_KAMPANYA k ON k.KAMPANYA_ID = u.KMP_ID),
 net AS (
   SELECT f.*, CASE WHEN f.KMP_TIPI = 1 THEN af_Kurus(f.KMP_NET)
