@@ -74,12 +74,13 @@ satir AS MATERIALIZED (
                                OR +g.DEPO_KODU = depo.D2 AND g.{STOKTA} > {KENDI} * IFNULL(p2.GIRIS_MIK - p2.CIKIS_MIK > 0, 0))) THEN 2
               WHEN (SELECT c.{ADET} FROM TB_MUADILGRUP c WHERE c.MUADILID = z.MUADILID) > {KENDI} THEN 1
          END AS MUADIL_STOK,
-         -- The customer's purchases: 10 this year, 1 last year.
-         CASE WHEN :CARIKOD = '' THEN NULL ELSE (
+         -- The customer's purchases: 10 this year, 1 last year (looked up only
+         -- for products sold at all; the basket only for products in one).
+         CASE WHEN :CARIKOD = '' OR NOT z.SATIS THEN NULL ELSE (
            SELECT MAX(CASE WHEN h.STHAR_TARIH >= (SELECT BUYIL FROM zaman) THEN 10 ELSE 0 END) + MAX(CASE WHEN h.STHAR_TARIH < (SELECT BUYIL FROM zaman) THEN 1 ELSE 0 END)
            FROM TBLSTHAR h WHERE h.STHAR_CARIKOD = :CARIKOD AND h.STOK_KODU = s.STOK_KODU
              AND h.STHAR_TARIH >= (SELECT GECENYIL FROM zaman) AND h.STHAR_GCKOD = 'C') END AS ALIM,
-         CASE WHEN :CARIKOD <> '' AND EXISTS (SELECT 1 FROM TB_SEPET b WHERE b.cari_kodu = :CARIKOD AND b.stok_kodu = s.STOK_KODU)
+         CASE WHEN :CARIKOD <> '' AND IFNULL(z.SEPETTE, 1) AND EXISTS (SELECT 1 FROM TB_SEPET b WHERE b.cari_kodu = :CARIKOD AND b.stok_kodu = s.STOK_KODU)
               THEN '3' ELSE '' END AS SEPET,
          IFNULL(z.RAF_KODU, '') AS RAF_KODU
   FROM aday a JOIN TBLSTSABIT s ON s.rowid = a.rid CROSS JOIN depo CROSS JOIN cari

@@ -54,7 +54,8 @@ private:
 
 // The summaries, and the same worked out again from the tables.
 const char kOzet[] =
-    "SELECT rid, MUADILID, IMG, STOKNOT, TAMAMLAYICI, TSTOK, RAF_KODU, KAMPANYA, KOSUL, GELEN FROM TB_STOKARAMA_OZET ORDER BY rid";
+    "SELECT rid, MUADILID, IMG, STOKNOT, TAMAMLAYICI, TSTOK, RAF_KODU, KAMPANYA, KOSUL, GELEN, SATIS, SEPETTE "
+    "FROM TB_STOKARAMA_OZET ORDER BY rid";
 const char kOzetYeniden[] =
     "SELECT s.rowid, IFNULL((SELECT g.MUADILID FROM TB_MUADILGRUP g WHERE g.MUADIL_GRUP = s.MUADIL_GRUP "
     "AND IFNULL(s.MUADIL_GRUP, '') <> ''), 0), EXISTS (SELECT 1 FROM TBLEVRAK e WHERE e.KOD = s.STOK_KODU), "
@@ -64,7 +65,9 @@ const char kOzetYeniden[] =
     "IFNULL((SELECT x.KULL1S FROM TBLSTSABITEK x WHERE x.STOK_KODU = s.STOK_KODU), ''), "
     "EXISTS (SELECT 1 FROM TB_KAMPANYA k WHERE k.STOK_KODU = s.STOK_KODU), "
     "EXISTS (SELECT 1 FROM TBLKOSULFIYAT f WHERE f.STOK_KODU = s.STOK_KODU), "
-    "EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STOK_KODU = s.STOK_KODU AND t.STHAR_GCKOD = 'G') FROM TBLSTSABIT s ORDER BY s.rowid";
+    "EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STOK_KODU = s.STOK_KODU AND t.STHAR_GCKOD = 'G'), "
+    "EXISTS (SELECT 1 FROM TBLSTHAR h WHERE h.STOK_KODU = s.STOK_KODU AND h.STHAR_GCKOD = 'C'), "
+    "EXISTS (SELECT 1 FROM TB_SEPET b WHERE b.stok_kodu = s.STOK_KODU) FROM TBLSTSABIT s ORDER BY s.rowid";
 const char kGrup[] = "SELECT MUADILID, ADET, ADET_ACIK FROM TB_MUADILGRUP WHERE ADET <> 0 OR ADET_ACIK <> 0 ORDER BY 1";
 const char kGrupYeniden[] =
     "SELECT g.MUADILID, COUNT(*), SUM(s.MUSTERIYE_KAPALI = 0) FROM TB_MUADILGRUP g JOIN TBLSTSABIT s "
@@ -158,6 +161,15 @@ private Q_SLOTS:
              "DELETE FROM TBLKOSULFIYAT WHERE STOK_KODU = '" + A + "';"
              "UPDATE TBLSIPATRA SET STHAR_GCKOD = 'C' WHERE STOK_KODU = '" + F + "';"
              "DELETE FROM TBLSIPATRA WHERE STOK_KODU = '" + C + "'"},
+            {"sales lines and basket rows come and go",
+             "INSERT INTO TBLSTHAR (STOK_KODU, FISNO, SIRA, STHAR_GCKOD, STHAR_CARIKOD, STHAR_FTIRSIP, STHAR_BGTIP) VALUES "
+             "('tsy-2', 'S1', 1, 'C', 'TB01', '1', 'I'), "
+             "('TSY-2', 'S2', 1, 'G', 'TB01', '1', 'I');"
+             "UPDATE TBLSTHAR SET STHAR_GCKOD = 'G' WHERE STOK_KODU = '" + A + "';"
+             "DELETE FROM TBLSTHAR WHERE STOK_KODU = '" + B + "';"
+             "INSERT INTO TB_SEPET (cari_kodu, stok_kodu, miktar) VALUES ('TB01', 'tsy-2', 1);"
+             "UPDATE TB_SEPET SET stok_kodu = '" + D + "' WHERE stok_kodu = '" + A + "';"
+             "DELETE FROM TB_SEPET WHERE stok_kodu = '" + C + "'"},
             {"supplier stock and shelf rows deleted",
              "DELETE FROM TB_TEDARIKCISTOK WHERE STOK_KODU = '" + C + "'; DELETE FROM TBLSTSABITEK WHERE STOK_KODU = '" + A + "'"},
             {"products deleted", "DELETE FROM TBLSTSABIT WHERE STOK_KODU IN ('TSX-9', '" + B + "')"},
