@@ -55,16 +55,20 @@ QDateTime textToDateTime(QStringView s) {
 }
 
 QVariant readValue(sqlite3_stmt* stmt, int c, ColumnKind kind) {
-    switch (sqlite3_column_type(stmt, c)) {
+    // One call for the cell, then the value's own accessors (each column call
+    // looks the cell up again). Connections are opened without SQLite's mutex,
+    // where the value of a column may be read this way.
+    sqlite3_value* v = sqlite3_column_value(stmt, c);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
         if (kind == ColumnKind::Boolean)
-            return QVariant(sqlite3_column_int64(stmt, c) != 0);
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, c)));
+            return QVariant(sqlite3_value_int64(v) != 0);
+        return QVariant(qlonglong(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, c));
+        return QVariant(sqlite3_value_double(v));
     case SQLITE_TEXT: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        const QString s = QString::fromUtf8(text, sqlite3_column_bytes(stmt, c));
+        const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const QString s = QString::fromUtf8(text, sqlite3_value_bytes(v));
         if (kind == ColumnKind::DateTime) {
             const QDateTime dt = textToDateTime(s);
             if (dt.isValid())
@@ -75,7 +79,7 @@ QVariant readValue(sqlite3_stmt* stmt, int c, ColumnKind kind) {
         return s;
     }
     case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, c)), sqlite3_column_bytes(stmt, c));
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
     default:
         return QVariant();
     }
